@@ -14,3 +14,6 @@ find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+
+# These only repeat feature macros that C++ builds have anyway, and would invalidate the precompiled header.
+set_target_properties(PkgConfig::SDL PkgConfig::TEXT PROPERTIES INTERFACE_COMPILE_OPTIONS "")
