@@ -75,11 +75,15 @@ Picture Expand(pugi::xml_node node, const std::vector<pugi::xml_node>& scopes, c
   return picture;
 }
 
-Values ValuesOf(pugi::xml_node variant) {
-  Values values;
-  for (pugi::xml_node node : {variant.parent(), variant}) {
-    for (pugi::xml_attribute attribute : node.attributes()) values[attribute.name()] = attribute.value();
+// Lays the attributes of `node` over `values`, on top of those of the preset that it is like.
+Values With(Values values, pugi::xml_node node) {
+  if (pugi::xml_attribute like = node.attribute("like")) {
+    const pugi::xml_node preset =
+        node.root().first_child().find_child_by_attribute("preset", "name", like.value());
+    if (!preset) throw std::runtime_error(fmt::format(R"(no <preset> is named "{}")", like.value()));
+    for (pugi::xml_attribute attribute : preset.attributes()) values[attribute.name()] = attribute.value();
   }
+  for (pugi::xml_attribute attribute : node.attributes()) values[attribute.name()] = attribute.value();
   return values;
 }
 
@@ -87,11 +91,30 @@ Values ValuesOf(pugi::xml_node variant) {
 void CheckChildren(pugi::xml_node parent, std::string_view alsoAllowed) {
   for (pugi::xml_node child : parent.children()) {
     const std::string_view name = child.name();
-    if (name != "defs" && name != "picture" && name != alsoAllowed) {
+    if (name != "defs" && name != "picture" && name != "family" && name != alsoAllowed) {
       throw std::runtime_error(
           fmt::format("<{}>{} does not belong in <{}>", name, child.value(), parent.name()));
     }
   }
+}
+
+// `scopes` are what encloses the family, nearest first. Its variants also draw the outer families' pictures.
+void ExpandFamily(pugi::xml_node family, std::vector<pugi::xml_node> scopes, const Values& inherited,
+                  std::vector<Picture>& pictures) {
+  CheckChildren(family, "variant");
+  if (!family.child("variant") && !family.child("family")) {
+    throw std::runtime_error("a <family> has no <variant>");
+  }
+  scopes.insert(scopes.begin(), family);
+  const Values values = With(inherited, family);
+  for (pugi::xml_node variant : family.children("variant")) {
+    for (pugi::xml_node owner = family; owner.name() == std::string_view("family"); owner = owner.parent()) {
+      for (pugi::xml_node node : owner.children("picture")) {
+        pictures.push_back(Expand(node, scopes, With(values, variant)));
+      }
+    }
+  }
+  for (pugi::xml_node inner : family.children("family")) ExpandFamily(inner, scopes, values, pictures);
 }
 
 }  // namespace
@@ -100,19 +123,11 @@ std::vector<Picture> ExpandSheet(std::string_view sheet, std::string_view common
   pugi::xml_document sheetDocument, commonDocument;
   const pugi::xml_node root = Parse(sheetDocument, sheet, "the sheet");
   const pugi::xml_node shared = Parse(commonDocument, common, "the common definitions");
-  CheckChildren(root, "family");
+  CheckChildren(root, "preset");
 
   std::vector<Picture> pictures;
   for (pugi::xml_node node : root.children("picture")) pictures.push_back(Expand(node, {root, shared}, {}));
-  for (pugi::xml_node family : root.children("family")) {
-    CheckChildren(family, "variant");
-    if (!family.child("variant")) throw std::runtime_error("a <family> has no <variant>");
-    for (pugi::xml_node variant : family.children("variant")) {
-      for (pugi::xml_node node : family.children("picture")) {
-        pictures.push_back(Expand(node, {family, root, shared}, ValuesOf(variant)));
-      }
-    }
-  }
+  for (pugi::xml_node family : root.children("family")) ExpandFamily(family, {root, shared}, {}, pictures);
 
   std::set<std::string_view> paths;
   for (const Picture& picture : pictures) {
