@@ -1,0 +1,22 @@
+// Game time: it moves only with the frames that run, and stands still while the game is paused.
+#pragma once
+
+#include <cstdint>
+
+namespace lw {
+
+inline constexpr float kLongestFrame = 1.0F / 3;
+inline constexpr float kFixedStep = 0.02F;
+
+struct FrameTime {
+  float delta = 0;
+  double now = 0;
+  std::uint64_t frame = 0;
+};
+
+// Seconds that the current frame covers, at most `kLongestFrame`.
+float DeltaTime();
+// Seconds of game time since the run began.
+double GameTime();
+
+}  // namespace lw
