@@ -83,7 +83,7 @@ class BigNumber {
 
   // "1.5===2".
   [[nodiscard]] std::string ToSaveString() const;
-  // Writes the save form under `key` and flushes the store (see UserDefault::Batch).
+  // Writes the save form under `key` and flushes the store.
   void Save(std::string_view key) const;
 
  private:

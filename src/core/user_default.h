@@ -12,16 +12,6 @@ namespace lw {
 
 class UserDefault {
  public:
-  // Makes the writes of its lifetime one flush: while a batch lives, SaveAll does nothing, so that no
-  // half-saved game reaches the disk. Whoever opened the batch calls SaveAll after it has ended.
-  class [[nodiscard]] Batch {
-   public:
-    Batch() { ++getInstance().openBatches_; }
-    ~Batch() { --getInstance().openBatches_; }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-  };
-
   static UserDefault& getInstance();
 
   [[nodiscard]] bool HasKey(std::string_view key) const;
@@ -40,10 +30,8 @@ class UserDefault {
 
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Inside a FlushHold (engine/platform/preferences.h) the flush waits for the end of the hold.
   void SaveAll();
-
- private:
-  int openBatches_ = 0;
 };
 
 }  // namespace lw
