@@ -22,6 +22,9 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 // path. Throws a std::system_error on failure.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
+// As `MoveAside`, but the file also stays where it is.
+std::filesystem::path CopyAside(const std::filesystem::path& path);
+
 // A fresh folder that is removed, with all in it, at the end of the object's life.
 class TemporaryFolder {
  public:
