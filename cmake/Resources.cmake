@@ -63,4 +63,15 @@ foreach(index IN LISTS found)
   endif()
 endforeach()
 
+# Sounds and music: each score becomes a WAV file.
+set(INSTRUMENTS ${PROJECT_SOURCE_DIR}/assets/instruments.txt)
+file(GLOB_RECURSE scores CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets assets/*.score)
+foreach(score IN LISTS scores)
+  cmake_path(REPLACE_EXTENSION score .wav OUTPUT_VARIABLE sound)
+  add_custom_command(OUTPUT ${RESOURCES}/${sound} DEPENDS play-score ${INSTRUMENTS} assets/${score}
+    COMMAND play-score ${INSTRUMENTS} ${PROJECT_SOURCE_DIR}/assets/${score} ${RESOURCES}/${sound}
+    COMMENT "Playing ${score}" VERBATIM)
+  list(APPEND RESOURCE_FILES ${RESOURCES}/${sound})
+endforeach()
+
 add_custom_target(resources ALL DEPENDS ${RESOURCE_FILES})
