@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/platform/audio.h"
 #include "engine/platform/descriptor.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -91,6 +92,7 @@ struct Platform::Parts {
         gameRandom(seed),
         cosmeticRandom(~seed),
         language(LanguageFromTag(options.language.empty() ? LocaleLanguageTag() : options.language)),
+        audio(options.resourcesDir, options.headless ? Audio::Output::Silent : Audio::Output::Device),
         headless(options.headless) {}
 
   Resources resources;
@@ -104,6 +106,7 @@ struct Platform::Parts {
   RandomStream gameRandom;
   RandomStream cosmeticRandom;
   Language language;
+  Audio audio;
   bool headless;
 };
 
@@ -137,6 +140,7 @@ Preferences& Prefs() { return Current().preferences.value(); }
 const Settings& AppSettings() { return Current().settings; }
 Resources& Assets() { return Current().resources; }
 const fs::path& DataDir() { return Current().dataDir; }
+Audio& Speaker() { return Current().audio; }
 WallClock& Clock() { return Current().clock; }
 RandomStream& GameRandom() { return Current().gameRandom; }
 RandomStream& CosmeticRandom() { return Current().cosmeticRandom; }

@@ -1,5 +1,5 @@
 // Owns everything that a run takes from the machine, and backs the accessors `Prefs()`, `AppSettings()`,
-// `Assets()`, `DataDir()`, `Clock()` and the random streams. There is one at a time.
+// `Assets()`, `DataDir()`, `Clock()`, `Speaker()` and the random streams. There is one at a time.
 #pragma once
 
 #include <cstdint>
