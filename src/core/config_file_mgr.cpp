@@ -15,7 +15,7 @@ struct Texts {
 
 }  // namespace
 
-std::optional<std::string> ConfigFileMgr::GetContentByKey(std::string_view key, Text*) {
+std::optional<std::string> ConfigFileMgr::GetContentByKey(std::string_view key) {
   const XmlManager::Entry& dictionary = RunState<Texts>().dictionary;
   if (dictionary.empty()) LoadLocalizeXML();
   const auto found = dictionary.find(key);

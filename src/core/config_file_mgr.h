@@ -12,8 +12,10 @@ class Text;
 
 class ConfigFileMgr {
  public:
-  // Nothing for an absent key. `text`, when given, gets the font of the system language, not the content.
-  static std::optional<std::string> GetContentByKey(std::string_view key, Text* text = nullptr);
+  // Nothing for an absent key.
+  [[nodiscard]] static std::optional<std::string> GetContentByKey(std::string_view key);
+  // `text`, when given, gets the font of the system language, not the content.
+  static std::optional<std::string> GetContentByKey(std::string_view key, Text* text);
   // "Chinese" or "English".
   [[nodiscard]] static std::string GetSysLanguage();
 

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/game_const.h"
+#include "engine/platform/files.h"
 #include "engine/platform/resources.h"
 
 namespace lw {
 namespace {
+
+constexpr std::string_view kFileScheme = "file://";
 
 std::string ResourceName(std::string_view csvName) {
   const bool complete = csvName.ends_with(CSVManager::CSV_SUBFIX);
@@ -33,6 +36,16 @@ void CSVManager::ReadRequiredTable(std::string_view csvName, const Callback& cal
     if (!table || table->Rows().empty()) throw ConfigError(fmt::format("Table \"{}\" has no rows", csvName));
     callback(table);
   });
+}
+
+std::string CSVManager::FileFullPath(std::string_view csvName) {
+  return fmt::format("{}{}", kFileScheme, Assets().Path(ResourceName(csvName)).string());
+}
+
+Routine CSVManager::ParseCSV(std::string fullpath, Callback callback) {
+  co_await NextFrame();
+  const std::string file = fullpath.substr(fullpath.starts_with(kFileScheme) ? kFileScheme.size() : 0);
+  Deliver(std::move(fullpath), ReadFile(file).value_or(""), callback);
 }
 
 }  // namespace lw

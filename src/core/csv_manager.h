@@ -13,10 +13,12 @@
 
 #include "core/csv_table.h"
 #include "core/errors.h"
+#include "core/singleton.h"
 
 namespace lw {
 
-class CSVManager {
+// Reading keeps no state, so only `ParseCSV` needs the instance: it is what starts the routine.
+class CSVManager : public PersistentSingleton<CSVManager> {
  public:
   // The table is null when the text is not in table format, and lasts only for the call.
   using Callback = std::function<void(const CSVTable*)>;
@@ -27,6 +29,10 @@ class CSVManager {
   static void ReadGameConfigTable(std::string_view csvName, const Callback& callback);
   // For a table that the game cannot run without: also throws ConfigError when it is missing or has no rows.
   static void ReadRequiredTable(std::string_view csvName, const Callback& callback);
+
+  // A second way to read, by a "file://" address and a frame later. A file that cannot be read gives no table.
+  [[nodiscard]] static std::string FileFullPath(std::string_view csvName);
+  static Routine ParseCSV(std::string fullpath, Callback callback);
 };
 
 }  // namespace lw
