@@ -1,0 +1,92 @@
+// The pages of pixels that frames are drawn from. Pictures and glyphs are packed on first use. When the pages
+// fill up, the atlas empties itself between two frames, and whatever is still in use comes back.
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/render/bitmap.h"
+
+namespace lw {
+
+struct AtlasRegion {
+  // The filling of the atlas that this belongs to; 0 for none.
+  int generation = 0;
+  int page = 0;
+  // Page coordinates of the bottom left corner, and from there to the top right one.
+  Vec2 origin{};
+  Vec2 span{};
+};
+
+struct PixelBox {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+class AtlasPage {
+ public:
+  AtlasPage(int index, int generation, int width, int height);
+
+  std::optional<AtlasRegion> Place(const Bitmap& bitmap);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const Pixel* Row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * width_; }
+  // Everything placed so far, in order, so that a copy of the page can catch up.
+  std::span<const PixelBox> boxes() const { return boxes_; }
+  // Every page has a white spot, so plain colour never ends a batch.
+  const AtlasRegion& plain() const { return plain_; }
+
+ private:
+  struct Free {
+    void operator()(Pixel* pixels) const { std::free(pixels); }
+  };
+
+  std::optional<PixelBox> Reserve(int width, int height);
+
+  int index_;
+  int generation_;
+  int width_;
+  int height_;
+  // From calloc, so that the part of a page that is never written takes no memory.
+  std::unique_ptr<Pixel, Free> pixels_;
+  // How far down each column of cells is taken.
+  std::vector<int> skyline_;
+  std::vector<PixelBox> boxes_;
+  AtlasRegion plain_;
+};
+
+class Atlas {
+ public:
+  static constexpr int kPageSide = 4096;
+  // Leaves room for the padding and the white spot.
+  static constexpr int kLargestSide = kPageSide - 32;
+
+  Atlas() { Empty(); }
+
+  void BeginFrame();
+  AtlasRegion Add(const Bitmap& bitmap);
+  bool Holds(const AtlasRegion& region) const { return region.generation == generation_; }
+  int generation() const { return generation_; }
+  const std::vector<std::shared_ptr<AtlasPage>>& pages() const { return pages_; }
+
+ private:
+  void Empty();
+  AtlasPage& AddPage(int width, int height);
+
+  std::vector<std::shared_ptr<AtlasPage>> pages_;
+  std::vector<AtlasPage*> shared_;
+  int generation_ = 0;
+  int framesSinceEmptied_ = 0;
+  std::size_t area_ = 0;
+};
+
+Atlas& TheAtlas();
+
+}  // namespace lw
