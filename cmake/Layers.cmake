@@ -3,6 +3,13 @@ set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem>
     <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>
     <glm/vec2.hpp> <glm/vec3.hpp> <glm/common.hpp> <glm/geometric.hpp>)
 
+# GCC never writes the same precompiled header twice, so ccache is told what went into it instead.
+function(precompile_headers target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+    CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION} ${ARGN}")
+endfunction()
+
 # add_layer(NAME FOLDERS <under src/> SEES <targets that its headers show> USES <targets that stay inside>)
 #
 # src/ itself is on no include path. Each layer exports a folder that links to its own sources alone, so
@@ -24,7 +31,7 @@ function(add_layer name)
   target_include_directories(${name} PUBLIC ${exports})
   target_link_libraries(${name} PUBLIC ${LAYER_SEES} PRIVATE ${LAYER_USES})
   if(name STREQUAL "engine")
-    target_precompile_headers(engine PRIVATE ${COMMON_HEADERS})
+    precompile_headers(engine ${COMMON_HEADERS})
   else()
     target_precompile_headers(${name} REUSE_FROM engine)
   endif()
