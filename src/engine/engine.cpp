@@ -1,0 +1,42 @@
+#include "engine/engine.h"
+
+#include "engine/anim/tween.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/layout.h"
+
+namespace lw {
+
+void Engine::Frame(float seconds) {
+  Stage& stage = Stage::Current();
+  if (stage.paused() || stage.quitting()) return;
+  stage.BeginFrame(seconds);
+  input().Dispatch();
+  stage.Update();
+  tween::Advance(stage.time().delta);
+  stage.LateUpdate();
+  Layout::UpdateAll();
+  stage.EndFrame();
+  Layout::UpdateAll();
+}
+
+void Engine::Draw(DrawList& list) {
+  composition_.Compose(stage().root());
+  composition_.Draw(list);
+}
+
+// The holds make all the handlers' saves one transaction.
+
+void Engine::Pause() {
+  const FlushHold hold;
+  input().CancelTouches();
+  stage().Pause();
+  Prefs().Flush();
+}
+
+void Engine::Quit() {
+  const FlushHold hold;
+  stage().Quit();
+  Prefs().Flush();
+}
+
+}  // namespace lw
