@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/anim/tween.h"
+#include "engine/platform/audio.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/layout.h"
 
@@ -10,6 +11,7 @@ void Engine::Frame(float seconds) {
   Stage& stage = Stage::Current();
   if (stage.paused() || stage.quitting()) return;
   stage.BeginFrame(seconds);
+  Speaker().Advance(stage.time().delta);
   input().Dispatch();
   stage.Update();
   tween::Advance(stage.time().delta);
@@ -30,6 +32,7 @@ void Engine::Pause() {
   const FlushHold hold;
   input().CancelTouches();
   stage().Pause();
+  Speaker().SetPaused(true);
   Prefs().Flush();
 }
 
@@ -37,6 +40,11 @@ void Engine::Quit() {
   const FlushHold hold;
   stage().Quit();
   Prefs().Flush();
+}
+
+void Engine::Resume() {
+  Speaker().SetPaused(false);
+  stage().Resume();
 }
 
 }  // namespace lw

@@ -21,7 +21,7 @@ class Engine {
   // Both run the components' handlers and then flush the store.
   void Pause();
   void Quit();
-  void Resume() { stage().Resume(); }
+  void Resume();
 
  private:
   Composition composition_;

@@ -37,7 +37,7 @@ class Audio {
   void Stop(VoiceId voice);
   [[nodiscard]] bool IsPlaying(VoiceId voice) const;
 
-  // The application calls these: every frame, and on pause and resume.
+  // The engine calls these: every frame, and on pause and resume.
   void Advance(float seconds);
   void SetPaused(bool paused);
 

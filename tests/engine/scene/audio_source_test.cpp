@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/scene/stage.h"
+#include "engine/engine.h"
 #include "support/test_platform.h"
 
 namespace lw {
@@ -41,6 +41,17 @@ TEST_F(AudioSourceTest, PlayingAgainReplacesTheClipAndDeactivatingEndsEverything
   source_.object().SetActive(false);
   EXPECT_EQ(Audible(), 0);
   EXPECT_FALSE(source_.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, SoundFollowsTheEnginesFramesAndPauses) {
+  Engine engine;
+  engine.Pause();
+  EXPECT_EQ(Audible(), 0);
+  engine.Resume();
+  EXPECT_EQ(Audible(), 2);
+  for (int frame = 0; frame < 20; ++frame) engine.Frame(0.1f);
+  EXPECT_FALSE(Speaker().IsAudible("sounds/gold"));
+  EXPECT_TRUE(source_.IsPlaying());
 }
 
 }  // namespace
