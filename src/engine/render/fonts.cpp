@@ -202,8 +202,10 @@ GlyphImage Fonts::Render(Face face, std::uint32_t index, float pixelsPerEm, floa
   if (shape.n_points == 0) return {};
 
   const auto extra = static_cast<FT_Pos>(SourceOf(face).embolden * kUnitsPerEm);
-  FT_Outline_Embolden(&shape, extra);
-  FT_Outline_Translate(&shape, 0, -extra / 2);
+  // Level strokes gain less: ideographs stack many of them, and the gaps would close.
+  const FT_Pos extraHeight = extra * 2 / 5;
+  FT_Outline_EmboldenXY(&shape, extra, extraHeight);
+  FT_Outline_Translate(&shape, 0, -extraHeight / 2);
   const auto scale = static_cast<FT_Fixed>(pixelsPerEm / kDesignPixels * 0x10000);
   const FT_Matrix matrix{scale, 0, 0, scale};
   FT_Outline_Transform(&shape, &matrix);
