@@ -1,15 +1,16 @@
 // Dates in the save, written as local "YYYY-MM-DD HH:MM:SS". One that cannot be read counts as absent.
 #pragma once
 
-#include <chrono>
 #include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/clock.h"
+
 namespace lw {
 
-using SaveDate = std::chrono::system_clock::time_point;
+using SaveDate = WallTime;
 
 // A day of the local calendar.
 struct CalendarDay {

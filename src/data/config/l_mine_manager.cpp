@@ -1,0 +1,83 @@
+#include "data/config/l_mine_manager.h"
+
+#include <map>
+
+#include "data/config/table_reading.h"
+#include "engine/run_state.h"
+
+namespace lw {
+namespace {
+
+// How each of `kAllMines` begins the names of its columns.
+constexpr std::array<const char*, kAllMines.size()> kColumnPrefixes = {"Gold", "Diamond", "Ruby", "Sapphire",
+                                                                       "Crystal"};
+
+struct MineTables {
+  std::map<MineType, UnlockInfo> _mapUnlockInfos;
+  std::map<int, MineLevelItem> _minePrestigeInfos;
+};
+
+MineTables& Tables() { return RunState<MineTables>(); }
+
+UnlockInfo UnlockRow(MineType type) {
+  const auto found = Tables()._mapUnlockInfos.find(type);
+  return found == Tables()._mapUnlockInfos.end() ? UnlockInfo() : found->second;
+}
+
+const MineLevelItem* PrestigeRow(int level) {
+  const auto found = Tables()._minePrestigeInfos.find(level);
+  return found == Tables()._minePrestigeInfos.end() ? nullptr : &found->second;
+}
+
+size_t Position(MineType mine) { return static_cast<size_t>(mine) - static_cast<size_t>(kAllMines.front()); }
+
+}  // namespace
+
+void LMineManager::LoadDataMgr() {
+  Tables() = {};
+  ReadTable("MapUnlock", ParseMineUnlockFile);
+  ReadTable("Map1Prestige", ParseMinePrestigeFile);
+}
+
+void LMineManager::ParseMineUnlockFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
+    const MineType mine = row.Enum("MineType", MineType::None, kAllMines.back());
+    const UnlockInfo info{.cost = ReadAmount(row, "UnlockCost", "UnlockCostUnits"),
+                          .pre = row.Enum("Precondition", MineType::None, kAllMines.back())};
+    if (!Tables()._mapUnlockInfos.emplace(mine, info).second) row.Fail("MineType", "repeats an earlier row");
+  }
+}
+
+void LMineManager::ParseMinePrestigeFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
+    MineLevelItem item{.level = row.Int("Level"), .prestigeReward = row.Int("PrestigeReward")};
+    for (size_t mine = 0; mine < kAllMines.size(); ++mine) {
+      const std::string prefix = kColumnPrefixes[mine];
+      item.income[mine] = static_cast<float>(row.Int(prefix + "Income"));
+      item.cost[mine] = ReadAmount(row, prefix + "Cost", prefix + "CostUnits");
+    }
+    if (!Tables()._minePrestigeInfos.emplace(item.level, item).second)
+      row.Fail("Level", "repeats an earlier row");
+  }
+}
+
+BigNumber LMineManager::GetUnlockCost(MineType type) { return UnlockRow(type).cost; }
+
+MineType LMineManager::GetPreMineType(MineType type) { return UnlockRow(type).pre; }
+
+BigNumber LMineManager::GetPrestigeCost(MineType mineType, int level) {
+  const MineLevelItem* row = PrestigeRow(level);
+  return row && IsMine(mineType) ? row->cost[Position(mineType)] : BigNumber();
+}
+
+float LMineManager::GetPrestigeIncome(MineType mineType, int level) {
+  const MineLevelItem* row = PrestigeRow(level);
+  return row && IsMine(mineType) ? row->income[Position(mineType)] : 1;
+}
+
+int LMineManager::GetPrestigeReward(int level) {
+  const MineLevelItem* row = PrestigeRow(level);
+  return row ? row->prestigeReward : 0;
+}
+
+}  // namespace lw

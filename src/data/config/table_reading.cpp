@@ -1,0 +1,33 @@
+#include "data/config/table_reading.h"
+
+#include "core/csv_manager.h"
+#include "engine/platform/log.h"
+
+namespace lw {
+namespace {
+
+CSVManager::Callback Logged(TableParser parse) {
+  return [parse](const CSVTable* table) {
+    if (!table) return LogError("   tables  null  ");
+    LogDebug("Table {}:\n{}", table->Name(), table->ToString());
+    parse(*table);
+  };
+}
+
+}  // namespace
+
+void ReadTable(std::string_view name, TableParser parse) {
+  CSVManager::ReadGameConfigTable(name, Logged(parse));
+}
+
+void ReadRequiredTable(std::string_view name, TableParser parse) {
+  CSVManager::ReadRequiredTable(name, Logged(parse));
+}
+
+BigNumber ReadAmount(const CSVDataObject& row, std::string_view mantissa, std::string_view unit) {
+  const double number = row.Double(mantissa);
+  if (number < 0) row.Fail(mantissa, "is negative");
+  return {number, row.Int(unit, 0, BigNumber::kMaxUnits)};
+}
+
+}  // namespace lw
