@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "app/program.h"
+#include "scenes/scenes.h"
+
+int main(int argc, char** argv) { return lw::RunProgram(argc, argv, lw::RegisterScenes); }

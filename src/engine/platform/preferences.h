@@ -42,6 +42,8 @@ class Preferences {
 
   // False when the file could not be written: that is reported, and the next flush tries again.
   bool Flush();
+  // The latest flush failed.
+  [[nodiscard]] bool Failing() const { return failing_; }
   // How many flushes have been carried out, with or without changes.
   [[nodiscard]] int FlushCount() const { return flushCount_; }
 
