@@ -17,6 +17,8 @@ class LResearchManager {
 
   // The packs, in file order.
   [[nodiscard]] static std::span<const SkillShopItem> GetSkillpointEnumerator();
+  // Null when there is no such pack.
+  [[nodiscard]] static const SkillShopItem* GetSkillShopItem(int shopID);
 
   // Null for level 0 and above the skill's top level. Rows last for the whole run.
   [[nodiscard]] static const SkillItemInfo* GetSkillItemInfo(int skillID, int level);

@@ -57,8 +57,8 @@ class BoostMgr : public DataInterface {
   std::shared_ptr<BoostItem> AddToInventory(const BoostItem& row, int count);
   [[nodiscard]] BoostItem* FindRunning(int multiple) const;
   void LoadInventory();
-  void LoadRunning(int secondsAway);
-  void LoadAdBoost(int secondsAway);
+  void LoadRunning();
+  void LoadAdBoost();
 
   Inventory _boostItems;
   std::vector<std::shared_ptr<BoostItem>> _boostsUsing;
