@@ -7,18 +7,10 @@
 #include "data/state/save_string.h"
 
 namespace lw {
-namespace {
 
-template <class Map>
-void StorePairs(const Map& map, std::string_view key) {
-  SaveWriter out;
-  for (const auto& [id, value] : map) out.Add(id, value);
-  out.Store(key);
+int ResearchDataMgr::GetSkillpointValue(SkillpointType type) const {
+  return ValueOrDefault(_pointCounts, type);
 }
-
-}  // namespace
-
-int ResearchDataMgr::GetSkillpointValue(SkillpointType type) const { return ValueOrDefault(_pointCounts, type); }
 
 void ResearchDataMgr::MinusSkillPoint(SkillpointType type, int value) {
   if (int* points = FindValue(_pointCounts, type)) *points = SaturatingAdd(*points, -value);

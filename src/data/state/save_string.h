@@ -85,4 +85,12 @@ class SaveWriter {
   bool empty_ = true;
 };
 
+// Stores a map as one record for each entry: its key, then its value.
+template <class Map>
+void StorePairs(const Map& map, std::string_view key) {
+  SaveWriter out;
+  for (const auto& [id, value] : map) out.Add(id, value);
+  out.Store(key);
+}
+
 }  // namespace lw
