@@ -1,0 +1,68 @@
+// A fixture for the keepers of the player's state: the shipped tables unless a test replaces one, and a game
+// that can be left and started again.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/user_default.h"
+#include "data/local_game_data_mgr.h"
+#include "data/z_game_data_mgr.h"
+#include "engine/scene/event.h"
+#include "support/test_platform.h"
+
+namespace lw::test {
+
+class KeeperTest : public ::testing::Test {
+ protected:
+  static constexpr int kDay = 24 * 60 * 60;
+
+  static void UseTable(const std::string& name, std::string text) {
+    Assets().Override("Config/" + name + ".csv", std::move(text));
+  }
+
+  static void Start() {
+    LocalGameDataMgr::InitData();
+    ZGameDataMgr::InitData();
+  }
+
+  // Saves, stays away for a while, and starts again.
+  void Restart(double secondsAway = 0) {
+    ZGameDataMgr::SaveData();
+    platform_.Restart();
+    Clock().Advance(secondsAway);
+    Start();
+  }
+
+  static void Tick(int seconds = 1) {
+    for (int i = 0; i < seconds; ++i) ZGameDataMgr::UpdateSec();
+  }
+
+  static UserDefault& Store() { return UserDefault::getInstance(); }
+
+  // The text that a save writes under `key`.
+  static std::string Saved(std::string_view key) {
+    ZGameDataMgr::SaveData();
+    return Store().getStringForKey(key);
+  }
+
+  // Notes `name` whenever the event is raised.
+  template <class... Args>
+  void Watch(Event<Args...>& event, const std::string& name) {
+    subscriptions_.push_back(event.Subscribe([this, name] { raised_.push_back(name); }));
+  }
+
+  // What was noted since the last call.
+  std::vector<std::string> Raised() { return std::exchange(raised_, {}); }
+
+ private:
+  TestPlatform platform_;
+  std::vector<std::string> raised_;
+  std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace lw::test
