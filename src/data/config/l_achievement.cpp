@@ -1,7 +1,7 @@
 #include "data/config/l_achievement.h"
 
-#include "core/csv_manager.h"
 #include "data/config/table_cells.h"
+#include "data/config/table_reading.h"
 #include "data/map_lookup.h"
 #include "engine/run_state.h"
 
@@ -19,16 +19,16 @@ AchievementTable& Table() { return RunState<AchievementTable>(); }
 
 void LAchievement::LoadDataMgr() {
   Table() = {};
-  CSVManager::ReadGameConfigTable("achievement", ParseAchievement);
+  ReadTable("achievement", ParseAchievement, {" ParseAchievement "});
 }
 
-void LAchievement::ParseAchievement(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseAchievement")) {
+void LAchievement::ParseAchievement(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const CompoundCell condition(row, "condition");
     if (!condition.HasParts(2)) continue;
     const AchievementItem tier(row.Int("id"), static_cast<AchievementType>(condition.Int(0)),
-                               BigNumber(condition.Double(1)), row.Int("rewardCount"), row.Int("needAds") == 1,
-                               row.Int("PrizeID"));
+                               BigNumber(condition.Double(1)), row.Int("rewardCount"),
+                               row.Int("needAds") == 1, row.Int("PrizeID"));
     RequireNewKey(Table()._achievementInfos.emplace(tier.id(), tier).second, row, "id");
     Table().firstTiers.emplace(tier.type(), tier.id());
   }

@@ -16,7 +16,7 @@ using AchievementTiers = std::map<AchievementType, std::shared_ptr<AchievementIt
 class LAchievement {
  public:
   static void LoadDataMgr();
-  static void ParseAchievement(const CSVTable* table);
+  static void ParseAchievement(const CSVTable& table);
 
   // A fresh record without progress, or null when there is no such row.
   [[nodiscard]] static std::shared_ptr<AchievementItem> GetAchievementItem(int id);

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/csv_manager.h"
 #include "data/config/table_cells.h"
+#include "data/config/table_reading.h"
 #include "data/map_lookup.h"
 #include "engine/run_state.h"
 
@@ -20,17 +20,19 @@ BarrierTable& Table() { return RunState<BarrierTable>(); }
 
 void LBarrierManager::LoadDataMgr() {
   Table() = {};
-  CSVManager::ReadGameConfigTable("blockUnlockCost", ParseBarrierFile);
+  ReadTable("blockUnlockCost", ParseBarrierFile, {" ParseBarrierFile "});
 }
 
-void LBarrierManager::ParseBarrierFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseBarrierFile")) {
+void LBarrierManager::ParseBarrierFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const BarrierItem barrier(row.Int("id"), row.Int("index"), row.Int("time"),
-                              BigNumber(row.Double("cost"), row.Int("units")));
+                              ReadAmount(row, "cost", "units"));
     RequireNewKey(Table()._barrierItems.emplace(barrier.id, barrier).second, row, "id");
   }
 }
 
-const BarrierItem* LBarrierManager::GetBarrierItemByID(int id) { return FindValue(Table()._barrierItems, id); }
+const BarrierItem* LBarrierManager::GetBarrierItemByID(int id) {
+  return FindValue(Table()._barrierItems, id);
+}
 
 }  // namespace lw

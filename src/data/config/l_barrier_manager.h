@@ -10,7 +10,7 @@ class CSVTable;
 class LBarrierManager {
  public:
   static void LoadDataMgr();
-  static void ParseBarrierFile(const CSVTable* table);
+  static void ParseBarrierFile(const CSVTable& table);
 
   // The row itself, or null.
   [[nodiscard]] static const BarrierItem* GetBarrierItemByID(int id);

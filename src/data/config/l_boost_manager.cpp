@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/csv_manager.h"
 #include "data/config/table_cells.h"
+#include "data/config/table_reading.h"
 #include "engine/run_state.h"
 
 namespace lw {
@@ -20,12 +20,12 @@ BoostTables& Tables() { return RunState<BoostTables>(); }
 
 void LBoostManager::LoadDataMgr() {
   Tables() = {};
-  CSVManager::ReadGameConfigTable("boost", ParseBoostFile);
-  CSVManager::ReadGameConfigTable("Purchase", ParsePurchaseFile);
+  ReadTable("boost", ParseBoostFile, {" ParseBoostFile "});
+  ReadTable("Purchase", ParsePurchaseFile, {" ParsePurchaseFile "});
 }
 
-void LBoostManager::ParseBoostFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseBoostFile")) {
+void LBoostManager::ParseBoostFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const int id = row.Int("Id");
     RequireNewKey(!GetBoostItemByID(id), row, "Id");
     const PurchaseLimit limit = ReadPurchaseLimit(row);
@@ -34,8 +34,8 @@ void LBoostManager::ParseBoostFile(const CSVTable* table) {
   }
 }
 
-void LBoostManager::ParsePurchaseFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParsePurchaseFile")) {
+void LBoostManager::ParsePurchaseFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     Tables()._purcaseInfos.push_back({row.Text("PurcaseName"), row.Float("Price"), row.Int("RewardDiamond")});
   }
 }

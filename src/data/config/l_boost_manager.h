@@ -21,8 +21,8 @@ struct PurcaseInfo {
 class LBoostManager {
  public:
   static void LoadDataMgr();
-  static void ParseBoostFile(const CSVTable* table);
-  static void ParsePurchaseFile(const CSVTable* table);
+  static void ParseBoostFile(const CSVTable& table);
+  static void ParsePurchaseFile(const CSVTable& table);
 
   // A fresh record with the row's values, or null when there is no such row.
   [[nodiscard]] static std::shared_ptr<BoostItem> GetBoostItemByID(int id);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/csv_manager.h"
 #include "data/config/table_cells.h"
+#include "data/config/table_reading.h"
 #include "data/map_lookup.h"
 #include "engine/platform/random.h"
 #include "engine/run_state.h"
@@ -68,30 +68,31 @@ void DrawCommons(CardDraw& draw, int kinds, int copies) {
 
 void LChestManager::LoadDataMgr() {
   Tables() = {};
-  CSVManager::ReadGameConfigTable("ChestShop", ParseChestShopFile);
-  CSVManager::ReadGameConfigTable("ChestInfo", ParseChestInfoFile);
-  CSVManager::ReadGameConfigTable("CardLvData", ParseCardLvFile);
-  CSVManager::ReadRequiredTable("CardIntro", ParseCardInfoFile);
+  ReadTable("ChestShop", ParseChestShopFile, {" ParseChestShopFile "});
+  ReadTable("ChestInfo", ParseChestInfoFile, {" ParseChestInfoFile "});
+  ReadTable("CardLvData", ParseCardLvFile, {" ParseCardLvFile "});
+  ReadRequiredTable("CardIntro", ParseCardInfoFile, {" ParseCardInfoFile "});
 }
 
-void LChestManager::ParseChestShopFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseChestShopFile")) {
+void LChestManager::ParseChestShopFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const int index = row.Int("Id");
     RequireNewKey(!GetChestItemByID(index), row, "Id");
     const PurchaseLimit limit = ReadPurchaseLimit(row);
-    Tables()._chestItems.emplace_back(index, row.Int("DiamonCost"), ReadChestType(row), limit.type, limit.times);
+    Tables()._chestItems.emplace_back(index, row.Int("DiamonCost"), ReadChestType(row), limit.type,
+                                      limit.times);
   }
 }
 
-void LChestManager::ParseChestInfoFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseChestInfoFile")) {
+void LChestManager::ParseChestInfoFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const ChestInfo info(ReadChestType(row), row.Int("Cards"), row.Int("Character"), ReadOdds(row));
     RequireNewKey(Tables()._chestInfos.emplace(info.chestInfo(), info).second, row, "Quality");
   }
 }
 
-void LChestManager::ParseCardLvFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseCardLvFile")) {
+void LChestManager::ParseCardLvFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const CardLevelItem item(
         row.Int("Level"), {row.Float("Common"), row.Float("Rare"), row.Float("Epic"), row.Float("Legendary")},
         {row.Int("CommonUp"), row.Int("RareUp"), row.Int("EpicUp"), row.Int("LegendaryUp")});
@@ -99,10 +100,11 @@ void LChestManager::ParseCardLvFile(const CSVTable* table) {
   }
 }
 
-void LChestManager::ParseCardInfoFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseCardInfoFile")) {
+void LChestManager::ParseCardInfoFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const CardInfo card(row.Int("ID"), row.Enum("CardType", CardType::Elevator, CardType::Transporter),
-                        row.Enum("Quality", CardQuality::Common, CardQuality::Legendary), row.Int("ElevatorID"));
+                        row.Enum("Quality", CardQuality::Common, CardQuality::Legendary),
+                        row.Int("ElevatorID"));
     RequireNewKey(Tables()._cardInfos.emplace(card.id(), card).second, row, "ID");
   }
 }
@@ -122,7 +124,8 @@ const CardInfo* LChestManager::GetCardInfo(int id) { return FindValue(Tables()._
 
 const std::map<int, CardInfo>& LChestManager::cardInfos() { return Tables()._cardInfos; }
 
-std::vector<const CardInfo*> LChestManager::GetCardInfosByQuality(CardQuality quality, const CardDraw& ignore) {
+std::vector<const CardInfo*> LChestManager::GetCardInfosByQuality(CardQuality quality,
+                                                                  const CardDraw& ignore) {
   std::vector<const CardInfo*> cards;
   for (const auto& [id, card] : cardInfos()) {
     const bool ignored = std::ranges::find(ignore, id, &DrawnCard::id) != ignore.end();

@@ -16,10 +16,10 @@ class CSVTable;
 class LChestManager {
  public:
   static void LoadDataMgr();
-  static void ParseChestShopFile(const CSVTable* table);
-  static void ParseChestInfoFile(const CSVTable* table);
-  static void ParseCardLvFile(const CSVTable* table);
-  static void ParseCardInfoFile(const CSVTable* table);
+  static void ParseChestShopFile(const CSVTable& table);
+  static void ParseChestInfoFile(const CSVTable& table);
+  static void ParseCardLvFile(const CSVTable& table);
+  static void ParseCardInfoFile(const CSVTable& table);
 
   // The shop's offers, in file order.
   [[nodiscard]] static std::span<const ChestItem> GetChestEnumerator();

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/csv_manager.h"
 #include "data/config/table_cells.h"
+#include "data/config/table_reading.h"
 #include "data/map_lookup.h"
 #include "engine/run_state.h"
 
@@ -41,23 +41,23 @@ SkillItemInfo::Condition ReadCondition(const CSVDataObject& row) {
 
 void LResearchManager::LoadDataMgr() {
   Tables() = {};
-  CSVManager::ReadGameConfigTable("SkillpointsCost", ParseCostFile);
-  CSVManager::ReadGameConfigTable("ResearchTree", ParseResearchTreeFile);
+  ReadTable("SkillpointsCost", ParseCostFile, {" ParseCostFile "});
+  ReadTable("ResearchTree", ParseResearchTreeFile,
+            {" ParseResearchTreeFile ", "   ResearchTree  表配置错误  "});
 }
 
-void LResearchManager::ParseCostFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseCostFile")) {
+void LResearchManager::ParseCostFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const int id = row.Int("ShopID");
     RequireNewKey(!GetSkillShopItem(id), row, "ShopID");
     Tables()._skillShopItemData.emplace_back(
-        id, row.Int("SkillpointGet"), row.Int("DiamondCost"),
-        BigNumber(row.Double("GoldCost"), row.Int("GoldCostUnits")), row.Float("GoldCostX"),
-        row.Enum("SkillpointType", SkillpointType::green, SkillpointType::blue));
+        id, row.Int("SkillpointGet"), row.Int("DiamondCost"), ReadAmount(row, "GoldCost", "GoldCostUnits"),
+        row.Float("GoldCostX"), row.Enum("SkillpointType", SkillpointType::green, SkillpointType::blue));
   }
 }
 
-void LResearchManager::ParseResearchTreeFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseResearchTreeFile", "   ResearchTree  表配置错误  ")) {
+void LResearchManager::ParseResearchTreeFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const SkillItemInfo info(row.Int("SkillID"), row.Int("Level"), ReadCost(row), ReadEffect(row),
                              ReadCondition(row));
     RequireNewKey(Tables()._researchInfo.insert({{info.skillID(), info.level()}, info}).second, row, "Level");

@@ -12,8 +12,8 @@ class CSVTable;
 class LResearchManager {
  public:
   static void LoadDataMgr();
-  static void ParseCostFile(const CSVTable* table);
-  static void ParseResearchTreeFile(const CSVTable* table);
+  static void ParseCostFile(const CSVTable& table);
+  static void ParseResearchTreeFile(const CSVTable& table);
 
   // The packs, in file order.
   [[nodiscard]] static std::span<const SkillShopItem> GetSkillpointEnumerator();

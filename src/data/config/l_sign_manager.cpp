@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/csv_manager.h"
 #include "data/config/table_cells.h"
+#include "data/config/table_reading.h"
 #include "data/map_lookup.h"
 #include "engine/run_state.h"
 
@@ -20,11 +20,11 @@ SignTable& Table() { return RunState<SignTable>(); }
 
 void LSignManager::LoadDataMgr() {
   Table() = {};
-  CSVManager::ReadGameConfigTable("signReward", ParseSingName);
+  ReadTable("signReward", ParseSingName, {" ParseSingName "});
 }
 
-void LSignManager::ParseSingName(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseSingName")) {
+void LSignManager::ParseSingName(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const SignReward reward{row.Int("Reward"), row.Int("Count")};
     RequireNewKey(Table()._reward.emplace(row.Int("Day"), reward).second, row, "Day");
   }

@@ -13,7 +13,7 @@ struct SignReward {
 class LSignManager {
  public:
   static void LoadDataMgr();
-  static void ParseSingName(const CSVTable* table);
+  static void ParseSingName(const CSVTable& table);
 
   // Days count from 1. Both give 0 for a day without a row.
   [[nodiscard]] static int GetRewardByDay(int day);

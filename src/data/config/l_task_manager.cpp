@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/csv_manager.h"
 #include "data/config/table_cells.h"
+#include "data/config/table_reading.h"
 #include "engine/run_state.h"
 
 namespace lw {
@@ -27,11 +27,11 @@ TaskTarget ReadTarget(const CSVDataObject& row) {
 
 void LTaskManager::LoadDataMgr() {
   Table() = {};
-  CSVManager::ReadGameConfigTable("Task", ParseTaskFile);
+  ReadTable("Task", ParseTaskFile, {" ParseTaskFile "});
 }
 
-void LTaskManager::ParseTaskFile(const CSVTable* table) {
-  for (const CSVDataObject& row : LoggedRows(table, "ParseTaskFile")) {
+void LTaskManager::ParseTaskFile(const CSVTable& table) {
+  for (const CSVDataObject& row : table.Rows()) {
     const int id = row.Int("TaskID");
     RequireNewKey(!GetTaskItem(id), row, "TaskID");
     Table()._taskInfos.push_back(

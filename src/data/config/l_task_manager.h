@@ -12,7 +12,7 @@ class CSVTable;
 class LTaskManager {
  public:
   static void LoadDataMgr();
-  static void ParseTaskFile(const CSVTable* table);
+  static void ParseTaskFile(const CSVTable& table);
 
   // The first task of the chain; 0 when there is none.
   [[nodiscard]] static int GetDefaultTaskID();

@@ -1,20 +1,10 @@
 #include "data/config/table_cells.h"
 
+#include <fmt/format.h>
+
 #include "core/text_utils.h"
-#include "engine/platform/log.h"
 
 namespace lw {
-
-std::vector<std::reference_wrapper<const CSVDataObject>> LoggedRows(const CSVTable* table,
-                                                                    std::string_view parser,
-                                                                    std::string_view ifMissing) {
-  if (!table) {
-    LogError("{}", ifMissing);
-    return {};
-  }
-  LogError(" {} {}", parser, table->ToString());
-  return table->Rows();
-}
 
 void RequireNewKey(bool isNew, const CSVDataObject& row, std::string_view column) {
   if (!isNew) row.Fail(column, "repeats an earlier row");

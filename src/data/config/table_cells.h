@@ -1,19 +1,13 @@
-// What the parsers of the configuration tables have in common.
+// Readers for the kinds of cell that several tables share.
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
-#include "core/csv_table.h"
+#include "core/csv_data_object.h"
 #include "data/config/limit_type.h"
 
 namespace lw {
-
-// Writes the table to the log under the parser's name and returns its rows. Without a table it logs
-// `ifMissing`, and there are none.
-[[nodiscard]] std::vector<std::reference_wrapper<const CSVDataObject>> LoggedRows(
-    const CSVTable* table, std::string_view parser, std::string_view ifMissing = "   tables  null  ");
 
 // Stops the start when the key in `column` is not `isNew`.
 void RequireNewKey(bool isNew, const CSVDataObject& row, std::string_view column);

@@ -6,22 +6,22 @@
 namespace lw {
 namespace {
 
-CSVManager::Callback Logged(TableParser parse) {
-  return [parse](const CSVTable* table) {
-    if (!table) return LogError("   tables  null  ");
-    LogDebug("Table {}:\n{}", table->Name(), table->ToString());
+CSVManager::Callback Logged(TableParser parse, TableLogTexts texts) {
+  return [parse, texts](const CSVTable* table) {
+    if (!table) return LogError("{}", texts.notATable);
+    LogDebug("Table {}:{}\n{}", table->Name(), texts.heading, table->ToString());
     parse(*table);
   };
 }
 
 }  // namespace
 
-void ReadTable(std::string_view name, TableParser parse) {
-  CSVManager::ReadGameConfigTable(name, Logged(parse));
+void ReadTable(std::string_view name, TableParser parse, TableLogTexts texts) {
+  CSVManager::ReadGameConfigTable(name, Logged(parse, texts));
 }
 
-void ReadRequiredTable(std::string_view name, TableParser parse) {
-  CSVManager::ReadRequiredTable(name, Logged(parse));
+void ReadRequiredTable(std::string_view name, TableParser parse, TableLogTexts texts) {
+  CSVManager::ReadRequiredTable(name, Logged(parse, texts));
 }
 
 BigNumber ReadAmount(const CSVDataObject& row, std::string_view mantissa, std::string_view unit) {

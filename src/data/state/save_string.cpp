@@ -67,8 +67,10 @@ BigNumber SaveRecord::Amount() {
 void ReadRecords(std::string_view key, int fieldsPerRecord, const std::function<void(SaveRecord&)>& read) {
   const std::string text = UserDefault::getInstance().getStringForKey(key);
   if (text.empty()) return;
-  const std::vector<std::string_view> parts = SplitText(text, kSeparator);
+  std::vector<std::string_view> parts = SplitText(text, kSeparator);
   const auto stride = static_cast<size_t>(fieldsPerRecord);
+  // A separator after the last record is not damage.
+  if (parts.back().empty() && (parts.size() - 1) % stride == 0) parts.pop_back();
 
   for (size_t first = 0; first < parts.size(); first += stride) {
     const auto fields = std::span(parts).subspan(first, std::min(stride, parts.size() - first));

@@ -1,5 +1,5 @@
-// The shipped tables of boosts, research, chests, achievements, tasks, sign-in and barriers hold what the rules
-// and the dialogs rely on, and a broken one stops the start.
+// The shipped tables of boosts, research, chests, achievements, tasks, sign-in and barriers hold what the
+// rules and the dialogs rely on, and a broken one stops the start.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -143,8 +143,10 @@ TEST_P(RewardTablesTest, AchievementChainsRise) {
   for (auto [type, tier] : firstTiers) {
     ExpectText("AchievementDes", type);
     int tiers = 1;
-    for (; const auto next = LAchievement::GetAchievementItem(type, tier->id() + 1); tier = next, ++tiers) {
+    while (const auto next = LAchievement::GetAchievementItem(type, tier->id() + 1)) {
       EXPECT_TRUE(next->count().IsBiggerAndNotEquals(tier->count())) << next->id();
+      tier = next;
+      ++tiers;
     }
     EXPECT_GE(tiers, 5) << tier->id();
   }
