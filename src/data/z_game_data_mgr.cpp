@@ -120,11 +120,8 @@ void ZGameDataMgr::InitData() {
 bool ZGameDataMgr::IsLoaded() { return TheHub().loaded; }
 
 void ZGameDataMgr::LoginGame() {
-  if (const std::optional<WallTime> lastLogin = LoadDate(GameSaveKey::_PLAYER_LOGIN_TIME)) {
-    const CalendarTime last = LocalCalendar(*lastLogin);
-    const CalendarTime today = LocalCalendar(Now());
-    if (today.year <= last.year && today.dayOfYear <= last.dayOfYear) return;
-  }
+  const std::optional<WallTime> lastLogin = LoadDate(GameSaveKey::_PLAYER_LOGIN_TIME);
+  if (lastLogin && !IsNewDaySince(*lastLogin)) return;
   StoreDate(GameSaveKey::_PLAYER_LOGIN_TIME, Now());
   _achievementMgr().CompleteAchievement(AchievementType::LOGIN_COUNT, 1);
 }

@@ -2,8 +2,8 @@
 
 #include "core/user_default.h"
 #include "data/map_lookup.h"
-#include "data/state/save_date.h"
 #include "data/state/save_string.h"
+#include "engine/platform/clock.h"
 
 namespace lw {
 
@@ -16,7 +16,7 @@ bool PurchaseLedger::Allows(int offerID, PurchaseLimit limit) const {
 bool PurchaseLedger::TryCount(int offerID, PurchaseLimit limit) {
   if (!Allows(offerID, limit)) return false;
   if (limit.type == LimitType::Day) {
-    daily_.try_emplace(offerID, DateText(DateNow()), 0).first->second.AddCount(1);
+    daily_.try_emplace(offerID, FormatLocalTime(Now()), 0).first->second.AddCount(1);
   } else if (limit.type == LimitType::Forever) {
     UserDefault::getInstance().setIntegerForKey(LifetimeKey(offerID), LifetimeCount(offerID) + 1);
   }
@@ -34,14 +34,14 @@ int PurchaseLedger::LifetimeCount(int offerID) const {
 
 void PurchaseLedger::Load() {
   daily_.clear();
-  const SaveDate now = DateNow();
+  const WallTime now = Now();
   ReadRecords(dailyKey_, 3, [&](SaveRecord& record) {
     const int offerID = record.Int();
     const int count = record.Int(0);
-    const auto date = ReadDate(record.Text());
+    const auto date = ParseLocalTime(record.Text());
     record.Require(!daily_.contains(offerID), "the offer comes twice");
-    const bool isToday = date && DayOf(*date) == DayOf(now);
-    daily_.try_emplace(offerID, DateText(now), isToday ? count : 0);
+    const bool isToday = date && SameLocalDay(*date, now);
+    daily_.try_emplace(offerID, FormatLocalTime(now), isToday ? count : 0);
   });
 }
 
@@ -51,6 +51,8 @@ void PurchaseLedger::Save() const {
   out.Store(dailyKey_);
 }
 
-std::string PurchaseLedger::LifetimeKey(int offerID) const { return lifetimePrefix_ + std::to_string(offerID); }
+std::string PurchaseLedger::LifetimeKey(int offerID) const {
+  return lifetimePrefix_ + std::to_string(offerID);
+}
 
 }  // namespace lw

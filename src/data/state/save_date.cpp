@@ -5,33 +5,27 @@
 
 namespace lw {
 
-SaveDate DateNow() { return Now(); }
-
-CalendarDay DayOf(SaveDate date) {
-  const CalendarTime calendar = LocalCalendar(date);
-  return {calendar.year, calendar.dayOfYear};
-}
-
-std::string DateText(SaveDate date) { return FormatLocalTime(date); }
-
-std::optional<SaveDate> ReadDate(std::string_view text) { return ParseLocalTime(text); }
-
-std::optional<SaveDate> LoadDate(std::string_view key) {
+std::optional<WallTime> LoadDate(std::string_view key) {
   const std::string text = UserDefault::getInstance().getStringForKey(key);
   if (text.empty()) return std::nullopt;
-  const std::optional<SaveDate> date = ParseLocalTime(text);
+  const std::optional<WallTime> date = ParseLocalTime(text);
   if (!date) ReportDamage(key, text, "not a date");
   return date;
 }
 
-void StoreDate(std::string_view key, SaveDate date) {
+void StoreDate(std::string_view key, WallTime date) {
   UserDefault::getInstance().setStringForKey(key, FormatLocalTime(date));
 }
 
 std::optional<double> SecondsSince(std::string_view key) {
-  const std::optional<SaveDate> date = LoadDate(key);
+  const std::optional<WallTime> date = LoadDate(key);
   if (!date) return std::nullopt;
   return SecondsBetween(*date, Now());
+}
+
+bool IsNewDaySince(WallTime date) {
+  const CalendarTime then = LocalCalendar(date), today = LocalCalendar(Now());
+  return today.year > then.year || today.dayOfYear > then.dayOfYear;
 }
 
 }  // namespace lw

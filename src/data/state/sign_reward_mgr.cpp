@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kLastDay = GameConst::_MAX_LOGIN_REWARD_DAY;
 
-bool IsDayAfterLastLogin() {
-  const auto lastLogin = LoadDate(GameSaveKey::_PLAYER_LOGIN_TIME);
-  if (!lastLogin) return false;
-  const CalendarDay then = DayOf(*lastLogin), today = DayOf(DateNow());
-  return today.year > then.year || today.dayOfYear > then.dayOfYear;
-}
-
 }  // namespace
 
 void SignRewardMgr::LoadDataMgr() {
@@ -29,7 +22,8 @@ void SignRewardMgr::LoadDataMgr() {
   }
   _signed = store.getBoolForKey(GameSaveKey::_PLAYER_SIGN_REWARD_FLAG);
 
-  if (_signed && IsDayAfterLastLogin()) {
+  const auto lastLogin = LoadDate(GameSaveKey::_PLAYER_LOGIN_TIME);
+  if (_signed && lastLogin && IsNewDaySince(*lastLogin)) {
     _signed = false;
     _loginDay = _loginDay % kLastDay + 1;
   }

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "core/user_default.h"
-#include "data/local_game_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/scene/event.h"
-#include "support/test_platform.h"
+#include "support/test_game_data.h"
 
 namespace lw::test {
 
@@ -26,22 +25,10 @@ class KeeperTest : public ::testing::Test {
     Assets().Override("Config/" + name + ".csv", std::move(text));
   }
 
-  static void Start() {
-    LocalGameDataMgr::InitData();
-    ZGameDataMgr::InitData();
-  }
-
-  // Saves, stays away for a while, and starts again.
-  void Restart(double secondsAway = 0) {
-    ZGameDataMgr::SaveData();
-    platform_.Restart();
-    Clock().Advance(secondsAway);
-    Start();
-  }
-
-  static void Tick(int seconds = 1) {
-    for (int i = 0; i < seconds; ++i) ZGameDataMgr::UpdateSec();
-  }
+  // Starts from the tables and the store as the test has left them.
+  void Start() { game_.Reload(); }
+  void Restart(double secondsAway = 0) { game_.Restart(secondsAway); }
+  void Tick(int seconds = 1) { game_.Tick(seconds); }
 
   static UserDefault& Store() { return UserDefault::getInstance(); }
 
@@ -61,7 +48,7 @@ class KeeperTest : public ::testing::Test {
   std::vector<std::string> Raised() { return std::exchange(raised_, {}); }
 
  private:
-  TestPlatform platform_;
+  TestGameData game_;
   std::vector<std::string> raised_;
   std::vector<Subscription> subscriptions_;
 };
