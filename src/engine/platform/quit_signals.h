@@ -4,7 +4,7 @@
 
 namespace lw {
 
-// For the rest of the process. A signal interrupts a blocking read. A closed pipe or a file-size limit no
+// For the rest of the process. A signal also ends the standard input. A closed pipe or a file-size limit no
 // longer kills the process either: the write fails.
 void CatchQuitSignals();
 [[nodiscard]] bool QuitSignalled();
