@@ -37,6 +37,15 @@ TEST(Sheet, AFamilyDrawsEachVariantWithItsOwnValuesAndTheNearestDefinitions) {
   EXPECT_THAT(pictures[2].svg, AllOf(HasSubstr(R"("blue")"), HasSubstr(">x2<")));
 }
 
+TEST(Sheet, AnInnerFamilyAddsPicturesAndAPresetLiesBetweenFamilyAndVariant) {
+  const auto pictures = Expand(R"(
+    <preset name="pirate" hat="tricorn" coat="red"/>
+    <family hat="cap" coat="blue" boots="black"> <picture path="{hat}-{coat}-{boots}" size="8 8"/>
+      <family> <variant like="pirate" coat="green"/> <picture path="card" size="8 8"/> </family>
+    </family>)");
+  EXPECT_EQ(IndexOf(pictures), "card 8 8 0 0 0 0\ntricorn-green-black 8 8 0 0 0 0\n");
+}
+
 TEST(Sheet, AFaultIsNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(<picture path="a" size="8 8"><g fill="{main}"/></picture>)", R"("a": no value for {main})"},
@@ -45,6 +54,7 @@ TEST(Sheet, AFaultIsNamed) {
        "#rim"},
       {R"(<family><variant/><variant/><picture path="a" size="8 8"/></family>)", R"("a" is drawn twice)"},
       {R"(<family><picture path="a" size="8 8"/></family>)", "no <variant>"},
+      {R"(<family like="ghost"><variant/></family>)", R"(no <preset> is named "ghost")"},
       {R"(<picture path="a" size="8"/>)", "2 numbers"},
       {R"(<picture path="a"/>)", "must be positive"},
       {R"(<picture path="a" size="8 8" border="5 0 5 0"/>)", "border"},
