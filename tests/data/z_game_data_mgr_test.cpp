@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "data/state/achievement_mgr.h"
+#include "data/state/mine_data_mgr.h"
+#include "data/station.h"
+#include "support/test_game_data.h"
+
+namespace lw {
+namespace {
+
+using Hub = ZGameDataMgr;
+
+constexpr MineType kGold = MineType::Gold;
+constexpr int kHour = 3600;
+
+TEST(DataHub, CountsOneLoginADay) {
+  test::TestGameData game({.now = "2026-12-30 23:00:00"});
+  const auto logins = [] {
+    return Hub::_achievementMgr().GetAchievementItem(AchievementType::LOGIN_COUNT)->completed;
+  };
+  const struct { int secondsAway, logins; } kStarts[] = {{60, 1}, {kHour, 2}, {kHour, 2}, {24 * kHour, 3}};
+  for (const auto& start : kStarts) {
+    game.Restart(start.secondsAway);
+    EXPECT_EQ(logins(), BigNumber(start.logins)) << FormatLocalTime(Now());
+  }
+  Prefs().SetString("Player_Login_Time", "yesterday");
+  game.Restart();
+  EXPECT_EQ(logins(), BigNumber(4));
+  EXPECT_EQ(Prefs().GetString("Player_Login_Time"), "2027-01-01 01:01:00");
+}
+
+TEST(DataHub, GathersOfflineTimeUpTo72HoursUntilItIsCollected) {
+  const test::TestGameData game;
+  const auto away = [](double seconds) {
+    Hub::SaveLogoutTime(kGold);
+    Clock().Advance(seconds);
+  };
+  away(5);
+  EXPECT_EQ(Hub::GetOfflineSecTime(kGold), 5);
+  away(10);
+  EXPECT_FALSE(Hub::EnableShowLoginReward(kGold));
+  Clock().Advance(1);
+  EXPECT_TRUE(Hub::EnableShowLoginReward(kGold));
+  EXPECT_FALSE(Hub::EnableShowLoginReward(MineType::Ruby));
+  EXPECT_EQ(Hub::GetOfflineSecTime(kGold), 16);
+  EXPECT_EQ(Hub::GetOfflineSecTime(kGold), 16);
+
+  away(-kHour);
+  EXPECT_EQ(Hub::GetOfflineSecTime(kGold), 16);
+  EXPECT_TRUE(Prefs().Has("Player_Logout_Time1"));
+  Prefs().SetString("Player_Logout_Time1", "1902-01-01 00:00:00");
+  EXPECT_EQ(Hub::GetOfflineSecTime(kGold), 72 * kHour);
+
+  Hub::GetOfflineRewardSuc(kGold);
+  Prefs().SetString("Player_Logout_Time1", "soon");
+  EXPECT_EQ(Hub::GetOfflineSecTime(kGold), 0);
+}
+
+TEST(DataHub, AMineYieldsWhatItsSlowestManagedStationDoes) {
+  const test::TestGameData game;
+  Prefs().SetInt("player_guide", 1);
+  Hub::_mineDataMgr().UnlockShaftByIndex(kGold, 100001);
+  std::vector<Station> stations;
+  for (const auto kind : {EManagerType::Shaft, EManagerType::Elevator, EManagerType::Warehouse}) {
+    EXPECT_EQ(Hub::GetTotalExtraction(kGold), BigNumber());
+    stations.push_back(Station::Find(kGold, kind, 100000).value());
+    Hub::Managers(kind).AddNewHireManager(kGold, false, stations.back().index());
+  }
+  for (const Station& slowest : stations) {
+    EXPECT_EQ(Hub::GetTotalExtraction(kGold), slowest.GetExtraction(1));
+    slowest.Upgrade(100);
+  }
+}
+
+}  // namespace
+}  // namespace lw
