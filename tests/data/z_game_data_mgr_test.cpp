@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/config/l_mine_manager.h"
 #include "data/state/achievement_mgr.h"
 #include "data/state/mine_data_mgr.h"
+#include "data/state/warehouse_data_mgr.h"
 #include "data/station.h"
 #include "support/test_game_data.h"
 
@@ -70,6 +72,34 @@ TEST(DataHub, AMineYieldsWhatItsSlowestManagedStationDoes) {
     EXPECT_EQ(Hub::GetTotalExtraction(kGold), slowest.GetExtraction(1));
     slowest.Upgrade(100);
   }
+}
+
+TEST(DataHub, StationsCountTowardsAchievements) {
+  test::TestGameData game;
+  Prefs().SetString("Player_Warehouse_Key", "1===1===250===1");
+  game.Reload();
+  Hub::_warehouseDataMgr().MinusGameCoin(BigNumber(100));
+  for (int attempt = 0; attempt < 2; ++attempt) Hub::_mineDataMgr().UnlockShaftByIndex(kGold, 100001);
+  const auto manager = Hub::_mineDataMgr().AddNewHireManager(kGold, true, 0);
+  for (int attempt = 0; attempt < 2; ++attempt) manager->Effective();
+
+  using enum AchievementType;
+  for (const auto& [type, count] :
+       {std::pair{GOLD_COLLECT, 250}, {UNLOCK_MINESHAFT, 1}, {MANAGER_ACTIVE, 1}}) {
+    EXPECT_EQ(Hub::_achievementMgr().GetAchievementItem(type)->completed, BigNumber(count));
+  }
+}
+
+TEST(DataHub, PrestigeBoostsAndResearchMultiplyTheIncomeOfTheirMine) {
+  test::TestGameData game;
+  Assets().Override("Config/ResearchTree.csv",
+                    "ID,SkillID,Level,Cost,Effect,Condition\n1,31,1,1=1,502=50,0=0");
+  Prefs().SetString("Player_skilllevel_info_Key", "31===1");
+  Prefs().SetString("player_mine_prestige_info", "3===2");
+  Prefs().SetString("Player_Boost_Using_Key", "502===600");
+  game.Reload();
+  EXPECT_EQ(Hub::GetBuffValue(kGold), 4);
+  EXPECT_EQ(Hub::GetBuffValue(MineType::Ruby), LMineManager::GetPrestigeIncome(MineType::Ruby, 2) * 4 * 1.5f);
 }
 
 }  // namespace

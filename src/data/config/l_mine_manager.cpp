@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/config/table_cells.h"
 #include "data/config/table_reading.h"
 #include "engine/run_state.h"
 
@@ -44,7 +45,7 @@ void LMineManager::ParseMineUnlockFile(const CSVTable& table) {
     const MineType mine = row.Enum("MineType", MineType::None, kAllMines.back());
     const UnlockInfo info{.cost = ReadAmount(row, "UnlockCost", "UnlockCostUnits"),
                           .pre = row.Enum("Precondition", MineType::None, kAllMines.back())};
-    if (!Tables()._mapUnlockInfos.emplace(mine, info).second) row.Fail("MineType", "repeats an earlier row");
+    RequireNewKey(Tables()._mapUnlockInfos.emplace(mine, info).second, row, "MineType");
   }
 }
 
@@ -56,8 +57,7 @@ void LMineManager::ParseMinePrestigeFile(const CSVTable& table) {
       item.income[mine] = static_cast<float>(row.Int(prefix + "Income"));
       item.cost[mine] = ReadAmount(row, prefix + "Cost", prefix + "CostUnits");
     }
-    if (!Tables()._minePrestigeInfos.emplace(item.level, item).second)
-      row.Fail("Level", "repeats an earlier row");
+    RequireNewKey(Tables()._minePrestigeInfos.emplace(item.level, item).second, row, "Level");
   }
 }
 

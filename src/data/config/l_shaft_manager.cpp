@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/game_const.h"
+#include "data/config/table_cells.h"
 #include "data/config/table_reading.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/platform/device.h"
@@ -47,9 +48,7 @@ void LShaftManager::ParseMiningFile(const CSVTable& table) {
   for (const CSVDataObject& row : table.Rows()) {
     const int index = row.Int("Index", GameConst::_SHAFT_ID_BEGIN, GameConst::_SHAFT_ID_END);
     const int level = row.Int("Level", 1, GameConst::_MAX_SHAFT_LEVEL);
-    if (!Shafts().try_emplace(index, index, level, ReadShaftRow(row)).second) {
-      row.Fail("Index", "repeats an earlier row");
-    }
+    RequireNewKey(Shafts().try_emplace(index, index, level, ReadShaftRow(row)).second, row, "Index");
   }
   // A mine's shafts are consecutive, so it could not be dug past a gap.
   const int end = GameConst::_SHAFT_ID_BEGIN + static_cast<int>(Shafts().size());

@@ -164,9 +164,7 @@ void ManagerRoster::SaveManagers() const {
   }
   managers.Store(managerKey_);
 
-  SaveWriter counts;
-  for (const auto& [mine, count] : _hireManagerData) counts.Add(mine, count);
-  counts.Store(hireCountKey_);
+  StorePairs(_hireManagerData, hireCountKey_);
 }
 
 }  // namespace lw

@@ -78,13 +78,8 @@ void MineDataMgr::SaveDataMgr() {
 
   SaveManagers();
 
-  SaveWriter unlocks;
-  for (const auto& [mine, unlocked] : _mineUnlockInfos) unlocks.Add(mine, unlocked);
-  unlocks.Store(GameSaveKey::_PLAYER_MINE_UNLOCK_INFO);
-
-  SaveWriter prestige;
-  for (const auto& [mine, level] : _minePrestigeInfos) prestige.Add(mine, level);
-  prestige.Store(GameSaveKey::_PLAYER_MINE_PRESTIGE_INFO);
+  StorePairs(_mineUnlockInfos, GameSaveKey::_PLAYER_MINE_UNLOCK_INFO);
+  StorePairs(_minePrestigeInfos, GameSaveKey::_PLAYER_MINE_PRESTIGE_INFO);
 }
 
 ShaftItem& MineDataMgr::DigDownTo(MineType mineType, int index) {
