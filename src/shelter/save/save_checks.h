@@ -1,0 +1,15 @@
+// Whether a record that was read from a file can be played with the hub's configuration. Each check throws a
+// `FormatError` that says why not, so that the rest of the game can trust the records.
+#pragma once
+
+#include "shelter/save/save_records.h"
+
+namespace lw::shelter {
+
+void CheckUsable(const S_ShelterData& shelter);
+void CheckUsable(const S_RoleData& roles);
+void CheckUsable(const S_StoreHouseData& store);
+void CheckUsable(const S_BuffData& buffs);
+void CheckUsable(const S_ForgeData& forge);
+
+}  // namespace lw::shelter
