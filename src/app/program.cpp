@@ -27,13 +27,23 @@ bool Succeeds(const std::function<bool()>& step) {
 
 std::ifstream OpenScript(const std::string& path) {
   std::ifstream file(path);
-  if (!file || std::filesystem::is_directory(path)) throw std::runtime_error("cannot read the script " + path);
+  if (!file || std::filesystem::is_directory(path))
+    throw std::runtime_error("cannot read the script " + path);
   return file;
+}
+
+// A missing picture or font is only logged, so without these folders the game would run unseen.
+void RequireResources(const std::filesystem::path& resources) {
+  for (const char* folder : {"Config", "fonts", "pictures"}) {
+    if (std::filesystem::is_directory(resources / folder)) continue;
+    throw std::runtime_error("the resources are missing: there is no " + (resources / folder).string());
+  }
 }
 
 bool Run(CommandLine line, const SceneRegistrar& registerScenes) {
   if (!line.answer.empty()) return static_cast<bool>(std::cout << line.answer);
 
+  RequireResources(line.platform.resourcesDir);
   std::ifstream file = line.script && line.script != "-" ? OpenScript(*line.script) : std::ifstream();
   std::optional<TemporaryFolder> scratch;
   if (line.platform.dataDir.empty()) line.platform.dataDir = scratch.emplace().Path();

@@ -19,7 +19,13 @@ class ProgramTest : public testing::Test {
  protected:
   // With no display, and its default data folder inside the test's own.
   Words Command(const Words& flags) const {
-    Words words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "XDG_DATA_HOME=" + folder_.Path().string(), test::kShowcaseProgram};
+    Words words{"env",
+                "-u",
+                "DISPLAY",
+                "-u",
+                "WAYLAND_DISPLAY",
+                "XDG_DATA_HOME=" + folder_.Path().string(),
+                test::kShowcaseProgram};
     words.insert(words.end(), flags.begin(), flags.end());
     return words;
   }
@@ -50,7 +56,9 @@ TEST_F(ProgramTest, TheEndOfTheInputQuitsAndAFailedCommandShowsInTheExitCode) {
 TEST_F(ProgramTest, AScriptLeavesThePlayersOwnFolderAlone) {
   const fs::path script = folder_.Path() / "script";
   ReplaceFile(script, "start\ntap btnCount\n");
-  EXPECT_EQ(Process(Command({"--script", script, "--seed", "7", "--now", "2026-01-31T12:00:00"})).Finish().exitCode, 0);
+  EXPECT_EQ(
+      Process(Command({"--script", script, "--seed", "7", "--now", "2026-01-31T12:00:00"})).Finish().exitCode,
+      0);
   EXPECT_THAT(Process(Command({"--help"})).Finish().out, HasSubstr("--data-dir"));
   EXPECT_THAT(Process(Command({"--version"})).Finish().out, testing::MatchesRegex("lodeworks [0-9.]+\n"));
   EXPECT_FALSE(fs::exists(data_));
@@ -61,12 +69,19 @@ TEST_F(ProgramTest, ABadStartIsOneLineAndLeavesTheSaveUntouched) {
   const auto save = ReadFile(data_ / "save.db").value();
   const fs::path settings = folder_.Path() / "own.json";
   ReplaceFile(settings, "{");
+  ReplaceFile(folder_.Path() / "settings.json", "{}");
 
-  const std::pair<Words, std::string> kCases[] = {
-      {{"--fly"}, "--fly"}, {{"--seed", "many"}, "--seed"}, {{"--now", "noon"}, "noon"},
-      {{"--scene", "Moon"}, "\"Moon\""}, {{"--settings", "absent.json"}, "absent.json"},
-      {{"--settings", settings}, "own.json"}, {{"--resources", "nowhere"}, "nowhere"},
-      {{"--script", "absent.txt"}, "absent.txt"}, {{"--data-dir", settings}, "own.json"}, {{}, "--script"}};
+  const std::pair<Words, std::string> kCases[] = {{{"--fly"}, "--fly"},
+                                                  {{"--seed", "many"}, "--seed"},
+                                                  {{"--now", "noon"}, "noon"},
+                                                  {{"--scene", "Moon"}, "\"Moon\""},
+                                                  {{"--settings", "absent.json"}, "absent.json"},
+                                                  {{"--settings", settings}, "own.json"},
+                                                  {{"--resources", "nowhere"}, "nowhere"},
+                                                  {{"--resources", folder_.Path()}, "Config"},
+                                                  {{"--script", "absent.txt"}, "absent.txt"},
+                                                  {{"--data-dir", settings}, "own.json"},
+                                                  {{}, "--script"}};
   for (const auto& [flags, reason] : kCases) {
     ExpectRefusal(Process(Command(flags)).Finish(), reason);
     EXPECT_TRUE(ReadFile(data_ / "save.db") == save) << reason;
@@ -98,10 +113,12 @@ TEST_F(ProgramTest, EveryQuitSignalSaves) {
 }
 
 TEST_F(ProgramTest, AnExceptionIsReportedAndCostsNoProgress) {
-  ExpectRefusal(Process(Scripted()).Finish("start\ntap btnCount\nset fault string playing\nwait 1\nwait 1\n"), "while playing");
+  ExpectRefusal(Process(Scripted()).Finish("start\ntap btnCount\nset fault string playing\nwait 1\nwait 1\n"),
+                "while playing");
   EXPECT_EQ(SavedTaps(), 1);
 
-  ExpectRefusal(Process(Scripted()).Finish("set fault string quitting\nstart\ntap btnCount\n"), "while quitting");
+  ExpectRefusal(Process(Scripted()).Finish("set fault string quitting\nstart\ntap btnCount\n"),
+                "while quitting");
   EXPECT_EQ(SavedTaps(), 2);
 
   // Here the count is not loaded yet, and the quit handler would save a 0.

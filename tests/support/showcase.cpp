@@ -62,7 +62,8 @@ class Stroll : public Component {
   void OnFrame() override {
     constexpr float kSpeed = 90;
     constexpr float kWay = 560;
-    object().SetPosition(std::fmod(static_cast<float>(GameTime()) * kSpeed, kWay) - kWay / 2, object().position().y);
+    const float walked = std::fmod(static_cast<float>(GameTime()) * kSpeed, kWay);
+    object().SetPosition(kWay / 2 - walked, object().position().y);
   }
 };
 
@@ -79,7 +80,9 @@ Text& AddButton(Object& button, std::string_view picture, Tally& tally, std::str
 void AddTexts(Object& root) {
   TextStyle wrapped = kLight;
   wrapped.wrap = true;
-  Box(root, "latin", {0, 540}, {600, 120}).Add<Text>("Dig <color=#ffd65a>deep</color>, haul the ore up and hire a manager to keep it going.", wrapped);
+  Box(root, "latin", {0, 540}, {600, 120})
+      .Add<Text>("Dig <color=#ffd65a>deep</color>, haul the ore up and hire a manager to keep it going.",
+                 wrapped);
   Box(root, "chinese", {0, 440}, {600, 60}).Add<Text>("深挖矿井，雇用经理", kLight);
   Box(root, "arabic", {0, 370}, {600, 70}).Add<Text>("احفر عميقا في المنجم", kLight);
 }
@@ -120,7 +123,8 @@ void AddList(Object& root, Tally& tally) {
   content.Add<ColumnLayout>(LineOptions{.spacing = 12, .padding = Edges::All(12), .fit = true});
   list.Add<ScrollArea>().content = content;
   for (int row = 1; row <= kRows; ++row) {
-    AddButton(Box(content, fmt::format("row{}", row), {}, {560, 80}), "ui/button_blue", tally, fmt::format("Row {}", row));
+    AddButton(Box(content, fmt::format("row{}", row), {}, {560, 80}), "ui/button_blue", tally,
+              fmt::format("Row {}", row));
   }
 }
 
