@@ -10,7 +10,7 @@ namespace {
 // Well beyond that it starts to skip pixels, and the next level is the better one.
 constexpr float kMostSourcePixelsPerPixel = 2.6F;
 
-Bitmap Read(const Picture& picture) {
+Bitmap Read(const PictureFile& picture) {
   if (picture.kept) return *picture.kept;
   const auto file = Assets().Path("pictures/" + picture.path + ".png");
   if (auto bitmap = LoadPng(file)) return std::move(*bitmap);
@@ -20,7 +20,7 @@ Bitmap Read(const Picture& picture) {
 
 int LevelFor(Vec2 resolution, Vec2 outputPixels) {
   int level = 0;
-  while (level + 1 < Picture::kLevels && resolution.x > outputPixels.x * kMostSourcePixelsPerPixel &&
+  while (level + 1 < PictureFile::kLevels && resolution.x > outputPixels.x * kMostSourcePixelsPerPixel &&
          resolution.y > outputPixels.y * kMostSourcePixelsPerPixel) {
     resolution *= 0.5F;
     ++level;
@@ -38,7 +38,7 @@ void ApplyTone(Bitmap& bitmap, Tone tone) {
 
 }  // namespace
 
-const AtlasRegion& Picture::Region(Vec2 outputPixels, Tone tone) {
+const AtlasRegion& PictureFile::Region(Vec2 outputPixels, Tone tone) {
   std::optional<Bitmap> bitmap;
   if (resolution.x == 0) {
     bitmap = Read(*this);
@@ -57,7 +57,7 @@ const AtlasRegion& Picture::Region(Vec2 outputPixels, Tone tone) {
   return region = atlas.Add(*bitmap);
 }
 
-const Bitmap& Picture::KeptPixels() {
+const Bitmap& PictureFile::KeptPixels() {
   if (!kept) kept = Read(*this);
   return *kept;
 }

@@ -10,7 +10,7 @@
 
 namespace lw {
 
-struct Picture {
+struct PictureFile {
   // The region that looks best when the whole picture covers this many output pixels.
   const AtlasRegion& Region(Vec2 outputPixels, Tone tone);
   // The pixels, kept from now on; one transparent pixel when the file cannot be read.

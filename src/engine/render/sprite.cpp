@@ -33,12 +33,12 @@ class Catalogue {
     }
   }
 
-  Picture& Enter(std::string_view path, Vec2 size, Edges border) {
+  PictureFile& Enter(std::string_view path, Vec2 size, Edges border) {
     const std::string_view name = path.substr(path.rfind('/') + 1);
     return pictures[std::string(path)] = {std::string(path), std::string(name), size, border};
   }
 
-  std::map<std::string, Picture, std::less<>> pictures;
+  std::map<std::string, PictureFile, std::less<>> pictures;
   std::set<std::string, std::less<>> reportedMissing;
 
  private:
@@ -101,7 +101,7 @@ std::vector<Sprite> LoadSprites(std::string_view prefix) {
 
 Sprite MakeSprite(std::string_view path, Bitmap pixels, Edges border) {
   if (pixels.pixels.empty()) throw std::invalid_argument(fmt::format("picture {} has no pixels", path));
-  Picture& picture = RunState<Catalogue>().Enter(path, Vec2(pixels.width, pixels.height), border);
+  PictureFile& picture = RunState<Catalogue>().Enter(path, Vec2(pixels.width, pixels.height), border);
   picture.kept = std::move(pixels);
   return Sprite(picture);
 }

@@ -11,13 +11,13 @@
 namespace lw {
 
 struct Bitmap;
-struct Picture;
+struct PictureFile;
 
 // A cheap value that is good until the end of the run. An empty one has no name and no size.
 class Sprite {
  public:
   Sprite() = default;
-  explicit Sprite(Picture& picture) : picture_(&picture) {}
+  explicit Sprite(PictureFile& picture) : picture_(&picture) {}
 
   explicit operator bool() const { return picture_ != nullptr; }
   bool operator==(const Sprite&) const = default;
@@ -31,10 +31,10 @@ class Sprite {
   // The opacity at a point, from (0, 0) at the bottom left to (1, 1).
   float AlphaAt(Vec2 point) const;
 
-  Picture* picture() const { return picture_; }
+  PictureFile* picture() const { return picture_; }
 
  private:
-  Picture* picture_ = nullptr;
+  PictureFile* picture_ = nullptr;
 };
 
 // A missing picture gives an empty sprite and is logged as an error, once.

@@ -1,0 +1,21 @@
+// The builders of the windows of the scene "Main". Each makes its window and hands it to the `ViewManager`.
+#pragma once
+
+#include "scenes/main/main_scene.h"
+
+namespace lw {
+
+void AddOfflineDialog(MainScene& main);
+void AddSettingsDialog(MainScene& main);
+
+// Upgrades and managers
+
+// Boosts and shops
+
+// Rewards
+
+// Map and research
+
+// Chests and cards
+
+}  // namespace lw

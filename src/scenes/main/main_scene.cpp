@@ -1,0 +1,56 @@
+#include "scenes/main/main_scene.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "scenes/dialogs/dialogs.h"
+#include "scenes/kit/theme.h"
+#include "scenes/mine/mine_scene.h"
+#include "views/tutorial/guide_controller.h"
+
+namespace lw {
+namespace {
+
+Object& AddLayer(Object& root, std::string name, int order) {
+  Object& layer = root.AddChild(std::move(name)).Fill();
+  layer.Add<Canvas>(order);
+  return layer;
+}
+
+// It sees the canvas one to one, so that a ray through a tap meets what is drawn there.
+void AddCamera(Object& root) {
+  Object& camera = root.AddChild("camera");
+  camera.SetPosition(Vec3(0, 0, -10));
+  camera.Add<Camera>(kScreenSize.y / 2);
+}
+
+void AddWindows(MainScene& main) {
+  AddOfflineDialog(main);
+  AddSettingsDialog(main);
+
+  // Upgrades and managers
+
+  // Boosts and shops
+
+  // Rewards
+
+  // Map and research
+
+  // Chests and cards
+}
+
+}  // namespace
+
+void BuildGame(Scene& scene, MineType mine) {
+  Object& root = scene.AddRoot("Main");
+  MainScene main{root, root.Add<ViewManager>(), AddLayer(root, "hud", theme::order::kHud),
+                 AddLayer(root, "windows", theme::order::kDialogs)};
+  AddCamera(root);
+  AddSounds(main);
+  AddHud(main);
+  AddWindows(main);
+  AddFeedback(main);
+  BuildMine(scene, main, mine);
+  root.Add<GuideController>();
+}
+
+}  // namespace lw

@@ -1,0 +1,191 @@
+// How each window is opened and told of its target.
+#include "core/user_default.h"
+#include "services/tavo_ad_manager.h"
+#include "views/dialogs/offline_gain_view.h"
+#include "views/game_sound_manager.h"
+#include "views/mine/main_view.h"
+#include "views/view_manager.h"
+#include "views/win_animation.h"
+
+// Upgrades and managers
+
+// Boosts and shops
+
+// Rewards
+
+// Map and research
+
+// Chests and cards
+
+namespace lw {
+namespace {
+
+// A window that is on its way out counts as closed, so that a request for it is never lost.
+bool IsOpen(const Handle<Object>& window) {
+  if (!window) return false;
+  const auto* animation = window->Get<WinAnimation>();
+  return window->activeSelf() && !(animation && animation->closing());
+}
+
+// Opens it anew, above the other windows.
+void Show(const Handle<Object>& window) {
+  if (!window) return;
+  window->SetActive(false);
+  window->SetSiblingIndex(window->parent()->ChildCount());
+  window->SetActive(true);
+}
+
+void ShowWithAdHook(const Handle<Object>& window) {
+  Show(window);
+  TavoAdManager::instance()->ShowInterstitialAdProb();
+}
+
+template <class View>
+View& ViewOf(const Handle<Object>& window) {
+  return *window->Get<View>();
+}
+
+}  // namespace
+
+// ---- Upgrades and managers
+
+void ViewManager::OpenManagerList(EManagerType /*type*/, int /*index*/) { ShowWithAdHook(managersList); }
+
+void ViewManager::OpenUpgradeView(EManagerType /*type*/, int /*index*/) { ShowWithAdHook(upgradeDialog); }
+
+void ViewManager::OpenSellManagerWin(std::shared_ptr<ManagerItem> /*manager*/, Object& /*go*/) {
+  if (IsOpen(sellManagerWin)) return;
+  Show(sellManagerWin);
+}
+
+void ViewManager::OpenUseBuffView(std::shared_ptr<ManagerItem> /*manager*/) {
+  if (IsOpen(useBuff)) return;
+  Show(useBuff);
+}
+
+void ViewManager::OpenClearTimeView(std::shared_ptr<ManagerItem> /*manager*/) {
+  if (IsOpen(clearTime)) return;
+  Show(clearTime);
+}
+
+void ViewManager::RefreshManagerList(EManagerType type, Object& /*go*/, int index) {
+  mainView()->RefreshManagers(type, index);
+}
+
+void ViewManager::RemoveFromManagerList(EManagerType /*type*/, Object& /*go*/) {}
+
+Object* ViewManager::GetManagerCell() const { return nullptr; }
+
+void ViewManager::OpenManagerOverview() {
+  if (!IsOpen(mineOverview)) ShowWithAdHook(mineOverview);
+}
+
+// ---- Boosts and shops
+
+void ViewManager::OpenShopView(ShopType /*shopType*/) {
+  if (IsOpen(shopView)) return;
+  ShowWithAdHook(shopView);
+}
+
+void ViewManager::OpenBoostsView() {
+  if (IsOpen(boostsView)) return;
+  soundManager()->SoundUIClick();
+  ShowWithAdHook(boostsView);
+}
+
+void ViewManager::OpenConfirmWindow(const BoostItem& /*boostData*/) {
+  if (IsOpen(confirmWin)) return;
+  Show(confirmWin);
+}
+
+Object* ViewManager::GetFirstBoostCell() const { return nullptr; }
+
+Object* ViewManager::GetFirstBoostItem() const { return nullptr; }
+
+void ViewManager::OpenDiamondStore() {
+  if (!IsOpen(diamondStore)) ShowWithAdHook(diamondStore);
+}
+
+void ViewManager::OpenADBoost() {
+  if (!IsOpen(AdBoost)) ShowWithAdHook(AdBoost);
+}
+
+// ---- Rewards
+
+void ViewManager::OpenAchievement() {
+  if (!IsOpen(achievement)) ShowWithAdHook(achievement);
+}
+
+void ViewManager::RefreshAchievementCell() {}
+
+void ViewManager::OpenTaskInfoView() {
+  if (!IsOpen(taskInfo)) ShowWithAdHook(taskInfo);
+}
+
+void ViewManager::OpenDialView() {
+  if (!IsOpen(dial)) ShowWithAdHook(dial);
+}
+
+void ViewManager::OpenSignView() {
+  if (!IsOpen(sign)) ShowWithAdHook(sign);
+}
+
+// ---- Map and research
+
+void ViewManager::OpenWorldMap() {
+  if (!IsOpen(worldMap)) ShowWithAdHook(worldMap);
+}
+
+void ViewManager::OpenPrestigeWin() {
+  if (IsOpen(prestigeWin)) return;
+  ShowWithAdHook(prestigeWin);
+}
+
+void ViewManager::OpenResearchCenter() {
+  if (!IsOpen(research)) ShowWithAdHook(research);
+}
+
+// ---- Chests and cards
+
+void ViewManager::OpenChestInfo(const ChestItem& /*chestItem*/) {
+  if (IsOpen(chestInfo)) return;
+  Show(chestInfo);
+}
+
+void ViewManager::OpenGainChestWin(ChestType /*chestType*/, int /*count*/) {
+  if (IsOpen(gainChest)) return;
+  Show(gainChest);
+}
+
+void ViewManager::OpenCardsListView(CardType /*index*/) {
+  if (IsOpen(cardsList)) return;
+  Show(cardsList);
+}
+
+void ViewManager::OpenChestsView() {
+  if (!IsOpen(chests)) ShowWithAdHook(chests);
+}
+
+void ViewManager::CloseWins() {
+  if (cardsList) cardsList->SetActive(false);
+  if (chests) chests->SetActive(false);
+}
+
+// ---- Offline earnings and settings
+
+void ViewManager::OpenOfflineView() {
+  if (IsOpen(offlineView)) return ViewOf<OfflineGainView>(offlineView).RefreshView();
+  Show(offlineView);
+}
+
+void ViewManager::CloseOfflineView() {
+  const std::string key = GameSaveKey::_PLAYER_OFFLINE_SEC + std::to_string(static_cast<int>(CurrentMine()));
+  UserDefault::getInstance().setIntegerForKey(key, 0);
+  offlineView->SetActive(false);
+}
+
+void ViewManager::OpenSettingView() {
+  if (!IsOpen(settingView)) Show(settingView);
+}
+
+}  // namespace lw

@@ -1,0 +1,44 @@
+#include "views/win_animation.h"
+
+#include "engine/ui/canvas.h"
+#include "views/tutorial/guide_controller.h"
+
+namespace lw {
+namespace {
+
+constexpr float kScaleSeconds = 0.3F;
+
+}  // namespace
+
+void WinAnimation::OnCreate() { taps_ = object().Add<CanvasGroup>(); }
+
+void WinAnimation::OnEnable() {
+  if (const auto guide = guideController()) guide->HideGuide();
+  object().SetScale(0);
+  scaling_ = tween::Scale(object(), 1, kScaleSeconds).Eased(Ease::OutBack).OnComplete(*this, [] {
+    if (const auto guide = guideController()) guide->DoNextGuide();
+  });
+}
+
+void WinAnimation::Hide() {
+  if (closing_ || !running()) return;
+  SetClosing(true);
+  scaling_.Kill();
+  scaling_ = tween::Scale(object(), 0, kScaleSeconds).Eased(Ease::InBack).OnComplete(*this, [this] {
+    object().SetActive(false);
+  });
+}
+
+// However the window went away, nothing of this opening may reach into the next one.
+void WinAnimation::OnDisable() {
+  scaling_.Kill();
+  object().SetScale(1);
+  SetClosing(false);
+}
+
+void WinAnimation::SetClosing(bool closing) {
+  closing_ = closing;
+  taps_->interactable = !closing;
+}
+
+}  // namespace lw
