@@ -11,7 +11,8 @@
 
 namespace lw {
 
-Application::Application(const Platform::Options& options, const SceneRegistrar& registerScenes, std::string firstScene)
+Application::Application(const Platform::Options& options, const SceneRegistrar& registerScenes,
+                         std::string firstScene)
     : platform_(options), firstScene_(std::move(firstScene)) {
   registerScenes(engine_.stage());
   if (!engine_.stage().HasScene(firstScene_)) {

@@ -75,7 +75,8 @@ void Automation::Tap(std::string_view pathEnd) {
     if (item.tap) return Tap(*item.tap);
     shown = true;
   }
-  throw std::runtime_error(fmt::format("\"{}\" {}", pathEnd, shown ? "does not take a tap now" : "is not on screen"));
+  throw std::runtime_error(
+      fmt::format("\"{}\" {}", pathEnd, shown ? "does not take a tap now" : "is not on screen"));
 }
 
 void Automation::Drag(Vec2 from, Vec2 to) {

@@ -34,14 +34,22 @@ void DeclareFlags(CLI::App& app, CommandLine& line) {
   };
   const auto setSeed = [&platform](std::int64_t seed) { platform.seed = seed; };
 
-  app.add_option("--scene", line.scene, "The scene to start in; Shelter starts the shelter game")->type_name("NAME");
-  app.add_option("--lang", platform.language, "The language (en, zh-CN, ...); by default the locale's")->type_name("TAG");
-  app.add_option("--data-dir", platform.dataDir, "Where progress is kept; by default $XDG_DATA_HOME/lodeworks")->type_name("DIR");
-  app.add_option("--resources", platform.resourcesDir, "Where the tables, pictures and sounds are")->type_name("DIR");
-  app.add_option("--settings", platform.settingsFile, "A JSON object laid over the shipped settings")->type_name("FILE");
-  app.add_option("--script", line.script, "Run commands without a window, in virtual time")->type_name("FILE|-");
+  app.add_option("--scene", line.scene, "The scene to start in; Shelter starts the shelter game")
+      ->type_name("NAME");
+  app.add_option("--lang", platform.language, "The language (en, zh-CN, ...); by default the locale's")
+      ->type_name("TAG");
+  app.add_option("--data-dir", platform.dataDir,
+                 "Where progress is kept; by default $XDG_DATA_HOME/lodeworks")
+      ->type_name("DIR");
+  app.add_option("--resources", platform.resourcesDir, "Where the tables, pictures and sounds are")
+      ->type_name("DIR");
+  app.add_option("--settings", platform.settingsFile, "A JSON object laid over the shipped settings")
+      ->type_name("FILE");
+  app.add_option("--script", line.script, "Run commands without a window, in virtual time")
+      ->type_name("FILE|-");
   app.add_option_function<std::int64_t>("--seed", setSeed, "The seed of the random numbers")->type_name("N");
-  app.add_option_function<std::string>("--now", setNow, "The local time to start at, as 2026-01-31T12:00:00")->type_name("TIME");
+  app.add_option_function<std::string>("--now", setNow, "The local time to start at, as 2026-01-31T12:00:00")
+      ->type_name("TIME");
   app.add_flag("--verbose", platform.verbose, "Print the log");
   app.set_version_flag("--version", "lodeworks " LODEWORKS_VERSION);
 }

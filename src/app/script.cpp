@@ -48,9 +48,9 @@ class Commands {
 
   void Run() {
     static constexpr std::pair<std::string_view, void (Commands::*)()> kCommands[] = {
-        {"set", &Commands::Set},     {"get", &Commands::Get},       {"start", &Commands::Start},
-        {"wait", &Commands::Wait},   {"ui", &Commands::Ui},         {"tap", &Commands::Tap},
-        {"drag", &Commands::Drag},   {"shot", &Commands::Shot},     {"pause", &Commands::Pause},
+        {"set", &Commands::Set},       {"get", &Commands::Get},   {"start", &Commands::Start},
+        {"wait", &Commands::Wait},     {"ui", &Commands::Ui},     {"tap", &Commands::Tap},
+        {"drag", &Commands::Drag},     {"shot", &Commands::Shot}, {"pause", &Commands::Pause},
         {"resume", &Commands::Resume}, {"quit", &Commands::Quit}, {"clock", &Commands::MoveClock}};
     const std::string_view word = line_.Word("the command");
     for (const auto& [name, command] : kCommands) {
@@ -78,7 +78,8 @@ class Commands {
   void Get() {
     const auto& values = Prefs().All();
     const auto entry = values.find(Last(line_.Word("KEY")));
-    answer_["value"] = entry == values.end() ? Json() : std::visit([](const auto& v) { return ToJson(v); }, entry->second);
+    answer_["value"] =
+        entry == values.end() ? Json() : std::visit([](const auto& v) { return ToJson(v); }, entry->second);
   }
 
   void Start() {
@@ -99,7 +100,9 @@ class Commands {
     answer_["items"] = std::move(items);
   }
 
-  void Tap() { line_.NumberComesNext() ? player_.Tap(Last(ReadPoint(line_))) : player_.Tap(line_.Words("NAME")); }
+  void Tap() {
+    line_.NumberComesNext() ? player_.Tap(Last(ReadPoint(line_))) : player_.Tap(line_.Words("NAME"));
+  }
 
   void Drag() {
     const Vec2 from = ReadPoint(line_);

@@ -51,20 +51,13 @@ class WindowLoop {
     using enum WindowEvent::Kind;
     Input& input = application_.engine().input();
     switch (event.kind) {
-      case Press:
-        return input.Press(event.point, event.pointer);
-      case Move:
-        return input.Move(event.point, event.pointer);
-      case Release:
-        return input.Release(event.point, event.pointer);
-      case Wheel:
-        return input.Wheel(event.point, event.notches);
-      case Minimised:
-        return application_.Pause();
-      case Restored:
-        return application_.Resume();
-      case Closed:
-        closed_ = true;
+      case Press: return input.Press(event.point, event.pointer);
+      case Move: return input.Move(event.point, event.pointer);
+      case Release: return input.Release(event.point, event.pointer);
+      case Wheel: return input.Wheel(event.point, event.notches);
+      case Minimised: return application_.Pause();
+      case Restored: return application_.Resume();
+      case Closed: closed_ = true;
     }
   }
 

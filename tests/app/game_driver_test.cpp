@@ -27,8 +27,8 @@ TEST(GameDriver, OneProcessPlaysQuitsAndPlaysAgain) {
 TEST(GameDriver, ScrollsBothWaysAndSaysWhatCouldBeTappedInstead) {
   GameDriver game({.registerScenes = RegisterShowcase});
   game.Start();
-  EXPECT_THAT([&] { game.Tap("row20"); },
-              testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("row20"), HasSubstr("Showcase/btnCount"))));
+  EXPECT_THAT([&] { game.Tap("row20"); }, testing::ThrowsMessage<std::runtime_error>(
+                                              AllOf(HasSubstr("row20"), HasSubstr("Showcase/btnCount"))));
   game.ScrollTo("list/row20");
   game.Tap("list/row20");
   EXPECT_FALSE(game.Shows("row1"));

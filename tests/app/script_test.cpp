@@ -25,7 +25,8 @@ class ScriptTest : public testing::Test {
     std::stringstream out;
     const bool allOk = RunScript(application_, in, out);
     json answer{{"ok", true}};
-    for (std::string line; std::getline(out, line); answer = json::parse(line)) EXPECT_EQ(answer["ok"], true) << answer;
+    for (std::string line; std::getline(out, line); answer = json::parse(line))
+      EXPECT_EQ(answer["ok"], true) << answer;
     EXPECT_EQ(answer["ok"], allOk);
     return answer;
   }
@@ -46,8 +47,9 @@ class ScriptTest : public testing::Test {
 
 TEST_F(ScriptTest, SetsAndGetsEveryTypeWithoutFlushing) {
   const std::pair<std::string, json> kCases[] = {
-      {"set k int -5 # a comment", -5}, {"set k float 0.1", 0.1}, {"set k string  a # b \r", " a # b "},
-      {"set k string", ""}, {"set k string \"矿\"\\", "\"矿\"\\"}, {"set k string \xff", "\uFFFD"}};
+      {"set k int -5 # a comment", -5},      {"set k float 0.1", 0.1},
+      {"set k string  a # b \r", " a # b "}, {"set k string", ""},
+      {"set k string \"矿\"\\", "\"矿\"\\"}, {"set k string \xff", "\uFFFD"}};
   EXPECT_EQ(Run("\n # nothing\nget k"), json({{"ok", true}, {"value", nullptr}}));
   for (const auto& [command, value] : kCases) EXPECT_EQ(Run(command + "\nget k")["value"], value) << command;
   EXPECT_EQ(Prefs().FlushCount(), 0);
@@ -57,20 +59,34 @@ TEST_F(ScriptTest, ABadCommandSaysWhyAndChangesNothing) {
   EXPECT_THAT(Run("wait 1")["error"].get<std::string>(), HasSubstr("not started"));
   Run("start");
   const WallTime start = Now();
-  const std::pair<const char*, const char*> kCases[] = {
-      {"jump", "\"jump\""}, {"start", "already"}, {"set k", "type is missing"}, {"set k bool 1", "\"bool\""},
-      {"set k int 1.5", "\"1.5\""}, {"set k int 2147483648", "32-bit"}, {"set k int 1 2", "unexpected \"2\""},
-      {"set k float 1e99", "\"1e99\""}, {"wait -1", "negative"}, {"wait nan", "\"nan\""}, {"clock 1 h", "\"h\""},
-      {"tap 360", "Y is missing"}, {"tap Count", "not on screen"}, {"tap latin", "does not take a tap"},
-      {"tap row20", "not on screen"}, {"drag 1 2 3", "Y is missing"}, {"shot /absent/x.png", "/absent/x.png"}};
-  for (const auto& [command, reason] : kCases) EXPECT_THAT(Run(command).value("error", ""), HasSubstr(reason)) << command;
+  const std::pair<const char*, const char*> kCases[] = {{"jump", "\"jump\""},
+                                                        {"start", "already"},
+                                                        {"set k", "type is missing"},
+                                                        {"set k bool 1", "\"bool\""},
+                                                        {"set k int 1.5", "\"1.5\""},
+                                                        {"set k int 2147483648", "32-bit"},
+                                                        {"set k int 1 2", "unexpected \"2\""},
+                                                        {"set k float 1e99", "\"1e99\""},
+                                                        {"wait -1", "negative"},
+                                                        {"wait nan", "\"nan\""},
+                                                        {"clock 1 h", "\"h\""},
+                                                        {"tap 360", "Y is missing"},
+                                                        {"tap Count", "not on screen"},
+                                                        {"tap latin", "does not take a tap"},
+                                                        {"tap row20", "not on screen"},
+                                                        {"drag 1 2 3", "Y is missing"},
+                                                        {"shot /absent/x.png", "/absent/x.png"}};
+  for (const auto& [command, reason] : kCases)
+    EXPECT_THAT(Run(command).value("error", ""), HasSubstr(reason)) << command;
   EXPECT_FALSE(Prefs().Has("k"));
   EXPECT_EQ(Now(), start);
 }
 
 TEST_F(ScriptTest, ListsTapsAndDragsInCoordinatesFromTheTopLeft) {
   Run("start");
-  EXPECT_EQ(Item("list/content/row1"), json::parse(R"({"path": "Showcase/list/content/row1", "rect": [80, 832, 560, 80], "tap": [360, 872]})"));
+  EXPECT_EQ(Item("list/content/row1"),
+            json::parse(
+                R"({"path": "Showcase/list/content/row1", "rect": [80, 832, 560, 80], "tap": [360, 872]})"));
   EXPECT_FALSE(Item("chinese").contains("tap"));
 
   Run("tap 360 872\ntap 360 408\ntap btnCount\ntap content/row2");

@@ -18,8 +18,9 @@ TEST(Window, TakesRealClicksAtAnySizePausesWhenHiddenAndSavesOnASignal) {
   const std::string display = "DISPLAY=:" + server.ReadLine();
   const TemporaryFolder folder;
   // The graphics drivers leak by themselves.
-  Process game({"env", "-u", "WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-                test::kShowcaseProgram, "--verbose", "--data-dir", folder.Path()});
+  Process game({"env", "-u", "WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=dummy",
+                "ASAN_OPTIONS=detect_leaks=0", test::kShowcaseProgram, "--verbose", "--data-dir",
+                folder.Path()});
   const auto toWindow = [&](std::string_view actions) {
     const std::string command = fmt::format("xdotool search --name '^Lodeworks$' {}", actions);
     const Process::Outcome outcome = Process({"env", display, "sh", "-c", command}).Finish();

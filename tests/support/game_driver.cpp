@@ -42,7 +42,9 @@ Object* FindActive(Object& object, std::string_view name) {
 
 }  // namespace
 
-GameDriver::GameDriver(GameOptions options) : options_(std::move(options)) { Open(ParseLocalTime(options_.now).value()); }
+GameDriver::GameDriver(GameOptions options) : options_(std::move(options)) {
+  Open(ParseLocalTime(options_.now).value());
+}
 
 GameDriver::~GameDriver() { EXPECT_NO_THROW(if (application_) Quit()); }
 
@@ -92,7 +94,8 @@ std::optional<Vec2> GameDriver::TapPoint(std::string_view name) {
 
 void GameDriver::Tap(std::string_view name) {
   const auto point = TapPoint(name);
-  if (!point) Fail(fmt::format("\"{}\" {}", name, Shows(name) ? "does not take a tap now" : "is not on screen"));
+  if (!point)
+    Fail(fmt::format("\"{}\" {}", name, Shows(name) ? "does not take a tap now" : "is not on screen"));
   Tap(*point);
 }
 
@@ -120,11 +123,13 @@ void GameDriver::ScrollTo(std::string_view name) {
 bool GameDriver::CanTap(std::string_view name) { return TapPoint(name).has_value(); }
 
 bool GameDriver::Shows(std::string_view name) {
-  return std::ranges::any_of(Screen(), [&](const ScreenItem& item) { return IsWithin(item.object.get(), name); });
+  return std::ranges::any_of(Screen(),
+                             [&](const ScreenItem& item) { return IsWithin(item.object.get(), name); });
 }
 
 bool GameDriver::ShowsText(std::string_view words) {
-  return std::ranges::any_of(Screen(), [&](const ScreenItem& item) { return item.text.find(words) != std::string::npos; });
+  return std::ranges::any_of(
+      Screen(), [&](const ScreenItem& item) { return item.text.find(words) != std::string::npos; });
 }
 
 std::string GameDriver::TextOf(std::string_view name) {
@@ -142,7 +147,8 @@ std::string GameDriver::Describe() {
     if (item.tap) taps += fmt::format("  {}\n", item.path);
     if (!item.text.empty()) texts += fmt::format("  {}: {}\n", item.path, item.text);
   }
-  return fmt::format("In the scene {} these can be tapped:\n{}and these read:\n{}", stage().sceneName(), taps, texts);
+  return fmt::format("In the scene {} these can be tapped:\n{}and these read:\n{}", stage().sceneName(), taps,
+                     texts);
 }
 
 void GameDriver::Fail(const std::string& reason) { throw std::runtime_error(reason + ". " + Describe()); }

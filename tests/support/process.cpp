@@ -92,7 +92,8 @@ std::string Process::ReadLine() {
 
 void Process::AwaitOnStderr(std::string_view text) {
   while (outcome_.err.find(text, errSeen_) == std::string::npos) {
-    if (!Pump()) throw std::runtime_error(fmt::format("the program never said \"{}\":\n{}", text, outcome_.err));
+    if (!Pump())
+      throw std::runtime_error(fmt::format("the program never said \"{}\":\n{}", text, outcome_.err));
   }
   errSeen_ = outcome_.err.find(text, errSeen_) + text.size();
 }

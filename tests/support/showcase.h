@@ -1,5 +1,5 @@
-// A small game that shows the engine's widgets, a walking figure and text in three scripts. It counts the taps
-// on its button, saves the count as "taps" on pause and quit, and logs each of these moments.
+// A small game that shows the engine's widgets, a walking figure and text in three scripts. It counts the
+// taps on its button, saves the count as "taps" on pause and quit, and logs each of these moments.
 #pragma once
 
 namespace lw {

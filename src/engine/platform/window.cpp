@@ -32,13 +32,10 @@ bool DriverShowsAnything() {
 
 std::optional<WindowEvent> TranslateState(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-      return WindowEvent{Kind::Minimised};
+    case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{Kind::Minimised};
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      return WindowEvent{Kind::Restored};
-    default:
-      return std::nullopt;
+    case SDL_WINDOWEVENT_MAXIMIZED: return WindowEvent{Kind::Restored};
+    default: return std::nullopt;
   }
 }
 
@@ -65,7 +62,8 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const std::string& title) : window_(nullptr, SDL_DestroyWindow) {
   const glm::ivec2 size = SizeThatFits();
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                 size.y,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
   SDL_StopTextInput();
@@ -103,14 +101,10 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
                          .notches = event.wheel.preciseY};
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      return TranslateFinger(event);
-    case SDL_WINDOWEVENT:
-      return TranslateState(event.window);
-    case SDL_QUIT:
-      return WindowEvent{Kind::Closed};
-    default:
-      return std::nullopt;
+    case SDL_FINGERUP: return TranslateFinger(event);
+    case SDL_WINDOWEVENT: return TranslateState(event.window);
+    case SDL_QUIT: return WindowEvent{Kind::Closed};
+    default: return std::nullopt;
   }
 }
 
@@ -118,12 +112,14 @@ std::optional<WindowEvent> Window::TranslateFinger(const SDL_Event& event) {
   const SDL_TouchFingerEvent& finger = event.tfinger;
   const bool down = event.type == SDL_FINGERDOWN;
   const auto end = Device().multiTouch || !down ? fingers_.end() : fingers_.begin() + 1;
-  const auto slot = down ? std::find(fingers_.begin(), end, std::nullopt) : std::find(fingers_.begin(), end, finger.fingerId);
+  const auto slot = down ? std::find(fingers_.begin(), end, std::nullopt)
+                         : std::find(fingers_.begin(), end, finger.fingerId);
   if (slot == end) return std::nullopt;
 
   const Kind kind = down ? Kind::Press : event.type == SDL_FINGERUP ? Kind::Release : Kind::Move;
   *slot = kind == Kind::Release ? std::nullopt : std::optional(finger.fingerId);
-  return WindowEvent{kind, ToCanvas(Vec2(finger.x, finger.y) * Size()), static_cast<int>(slot - fingers_.begin())};
+  return WindowEvent{kind, ToCanvas(Vec2(finger.x, finger.y) * Size()),
+                     static_cast<int>(slot - fingers_.begin())};
 }
 
 Vec2 Window::Size() const {
