@@ -17,7 +17,7 @@ constexpr std::string_view kCommon = R"svg(<svg><defs>
   <circle id="coin" r="4" fill="url(#gold)"/> <rect id="unused"/>
 </defs></svg>)svg";
 
-std::vector<PictureFile> Expand(const std::string& body) {
+std::vector<Picture> Expand(const std::string& body) {
   return ExpandSheet("<svg>" + body + "</svg>", kCommon);
 }
 
