@@ -1,0 +1,44 @@
+#include "views/dialogs/chests/chest_shop_item_view.h"
+
+#include "core/localize.h"
+#include "data/state/chest_data_mgr.h"
+#include "data/z_game_data_mgr.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "views/dialogs/chests/chest_looks.h"
+#include "views/game_sound_manager.h"
+#include "views/view_manager.h"
+
+namespace lw {
+
+void ChestShopItemView::OnFirstUpdate() {
+  const ChestItem& offer = chestData.value();
+  nameText->SetText(ChestName(offer.chestType()));
+  priceText->SetText(std::to_string(offer.price()));
+  icon->SetSprite(ChestPicture(offer.chestType()));
+  adPanel->SetActive(offer.price() == 0);
+  normalPanel->SetActive(offer.price() != 0);
+  RefreshLimit();
+}
+
+void ChestShopItemView::RefreshLimit() {
+  const ChestItem& offer = chestData.value();
+  limit->object().SetActive(offer.limit() != LimitType::None);
+  if (offer.limit() == LimitType::None) return;
+  const ChestDataMgr& chests = ZGameDataMgr::_chestDataMgr();
+  const int bought = offer.limit() == LimitType::Day ? chests.GetBuyCount(offer.index())
+                                                     : chests.GetLifetimeBuyCount(offer.index());
+  limit->SetText(Localize("Limit", bought, offer.limitTimes()));
+}
+
+void ChestShopItemView::Buy() {
+  soundManager()->SoundUIClick();
+  const ChestItem& offer = chestData.value();
+  if (ZGameDataMgr::_chestDataMgr().IsCanBuyCountEnough(offer.index())) {
+    viewManager()->OpenChestInfo(offer);
+  } else {
+    viewManager()->ShowPrompt(Localize("NoEnoughTimes"));
+  }
+}
+
+}  // namespace lw
