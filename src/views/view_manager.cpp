@@ -24,6 +24,8 @@ void ViewManager::OnEnable() {
   Listen(ZGameDataMgr::_warehouseDataMgr().ChangeNum, &ViewManager::RefreshGameCoin);
   Listen(ZGameDataMgr::_warehouseDataMgr().ChangeMoneyNum, &ViewManager::RefreshGameMoney);
   Listen(ZGameDataMgr::_chestDataMgr().chestCountChange, &ViewManager::RefreshChestPoint);
+  Listen(ZGameDataMgr::_chestDataMgr().useCardHandler, &ViewManager::RefreshIdleCoin);
+  Listen(ZGameDataMgr::_chestDataMgr().openChestRefresh, &ViewManager::RefreshIdleCoin);
 }
 
 void ViewManager::OnFirstUpdate() {

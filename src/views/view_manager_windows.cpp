@@ -16,6 +16,9 @@
 // Map and research
 
 // Chests and cards
+#include "views/dialogs/chests/card_list_view.h"
+#include "views/dialogs/chests/chest_info_view.h"
+#include "views/dialogs/chests/gain_chest_view.h"
 
 namespace lw {
 namespace {
@@ -147,18 +150,23 @@ void ViewManager::OpenResearchCenter() {
 
 // ---- Chests and cards
 
-void ViewManager::OpenChestInfo(const ChestItem& /*chestItem*/) {
+void ViewManager::OpenChestInfo(const ChestItem& chestItem) {
   if (IsOpen(chestInfo)) return;
+  ViewOf<ChestInfoView>(chestInfo).chestItem = chestItem;
   Show(chestInfo);
 }
 
-void ViewManager::OpenGainChestWin(ChestType /*chestType*/, int /*count*/) {
-  if (IsOpen(gainChest)) return;
+void ViewManager::OpenGainChestWin(ChestType chestType, int count) {
+  auto& view = ViewOf<GainChestView>(gainChest);
+  if (view.AwaitsTap()) return view.Include(chestType, count);
+  view.chestType = chestType;
+  view.count = count;
   Show(gainChest);
 }
 
-void ViewManager::OpenCardsListView(CardType /*index*/) {
+void ViewManager::OpenCardsListView(CardType index) {
   if (IsOpen(cardsList)) return;
+  ViewOf<CardListView>(cardsList).showType = index;
   Show(cardsList);
 }
 

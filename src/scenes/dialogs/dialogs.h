@@ -17,5 +17,9 @@ void AddSettingsDialog(MainScene& main);
 // Map and research
 
 // Chests and cards
+void AddCardsDialog(MainScene& main);
+void AddChestsDialog(MainScene& main);
+void AddChestInfoDialog(MainScene& main);
+void AddGainChestPopup(MainScene& main);
 
 }  // namespace lw

@@ -36,6 +36,10 @@ void AddWindows(MainScene& main) {
   // Map and research
 
   // Chests and cards
+  AddCardsDialog(main);
+  AddChestsDialog(main);
+  AddChestInfoDialog(main);
+  AddGainChestPopup(main);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "views/dialogs/chests/gain_chest_view.h"
+
+#include "core/localize.h"
+#include "engine/anim/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "views/dialogs/chests/chest_looks.h"
+#include "views/game_sound_manager.h"
+#include "views/punch.h"
+
+namespace lw {
+namespace {
+
+constexpr float kDropHeight = 320;
+constexpr float kDropSeconds = 0.6F;
+constexpr float kFlightSeconds = 1;
+
+}  // namespace
+
+void GainChestView::OnEnable() {
+  soundManager()->SoundChestGain();
+  bgGO->SetActive(true);
+  ShowChest(chestType, *chestImg, *typeImg, *titleText);
+  Describe();
+  Object& chest = chestImg->object();
+  chest.SetScale(1);
+  chest.SetPosition(0, kDropHeight);
+  tween::MoveY(chest, 0, kDropSeconds).Eased(Ease::OutBounce);
+}
+
+// A flight that was cut short must not close the next announcement.
+void GainChestView::OnDisable() { tween::KillWithin(object()); }
+
+void GainChestView::Describe() { desText->SetText(Localize("GainChestDes", count, ChestName(chestType))); }
+
+void GainChestView::Include(ChestType type, int more) {
+  if (type != chestType) return;
+  count += more;
+  Describe();
+}
+
+void GainChestView::Click() {
+  soundManager()->SoundChestGet();
+  bgGO->SetActive(false);
+  Object& chest = chestImg->object();
+  tween::Complete(chest);
+  tween::Scale(chest, 0, kFlightSeconds).Eased(Ease::InQuad);
+  tween::MoveInWorld(chest, target->WorldPosition(), kFlightSeconds).OnComplete(*this, [this] {
+    object().SetActive(false);
+    Punch(*chestBtn);
+  });
+}
+
+}  // namespace lw

@@ -1,0 +1,36 @@
+// Announces chests that the player has been given already. A tap sends the picture flying to the button
+// behind which they wait.
+#pragma once
+
+#include "data/config/chest_info.h"
+#include "views/view_base.h"
+
+namespace lw {
+
+class Image;
+class Text;
+
+class GainChestView : public ViewBase {
+ public:
+  // Up, and not yet flying away.
+  [[nodiscard]] bool AwaitsTap() const { return running() && bgGO->activeSelf(); }
+  // Counts chests of the announced type in with the others.
+  void Include(ChestType type, int more);
+  void Click();
+
+  ChestType chestType = ChestType::Common;
+  int count = 1;
+
+  Handle<Text> titleText, desText;
+  Handle<Image> chestImg, typeImg;
+  Handle<Object> bgGO, target, chestBtn;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Describe();
+};
+
+}  // namespace lw
