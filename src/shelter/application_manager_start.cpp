@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/app_utils.h"
 #include "engine/platform/device.h"
 #include "shelter/application_manager.h"
 #include "shelter/buff_manager.h"
@@ -15,6 +16,7 @@ namespace lw::shelter {
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr float kCleanUpInterval = 60;
 
 int HighestFloorReached() { return StoreHouse::Instance().GetObj(StoreHouse::ID_CurFloor); }
 
@@ -24,6 +26,7 @@ void ApplicationManager::OnCreate() {
   Singleton::OnCreate();
   RegisterAction();
   InitConfig();
+  Every(kCleanUpInterval, kCleanUpInterval, AppUtils::ClearMemory);
 }
 
 void ApplicationManager::OnDestroy() {

@@ -30,14 +30,15 @@ void RollingCounter::SetNumber(const BigNumber1& num) {
   // Routines do not run on an inactive object, and nobody would see the roll.
   const bool rolls = !first && object().active();
   _originNum = rolls ? _targetNum : num;
+  _transitionalNum = _originNum;
   _targetNum = num;
+  targetText_ = num.ToString();
   _text->SetText(_originNum.ToString());
   if (rolls) roll_ = Start(Roll());
 }
 
 Routine RollingCounter::Roll() {
   const bool rising = _targetNum > _originNum;
-  _transitionalNum = _originNum;
   EnableAnimator(true);
   co_await NextFrame();
   for (int frame = 1; frame < FrameCount && _transitionalNum != _targetNum; ++frame) {
@@ -46,8 +47,18 @@ Routine RollingCounter::Roll() {
     _text->SetText(_transitionalNum.ToString());
     co_await NextFrame();
   }
-  _text->SetText(_targetNum.ToString());
+  EndRoll();
+}
+
+void RollingCounter::EndRoll() {
+  _transitionalNum = _targetNum;
+  _text->SetText(targetText_);
   EnableAnimator(false);
+}
+
+void RollingCounter::OnDisable() {
+  roll_.Stop();
+  if (_text && !targetText_.empty() && _transitionalNum != _targetNum) EndRoll();
 }
 
 // The size of a step, whichever way it goes.

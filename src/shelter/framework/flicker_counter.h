@@ -23,15 +23,18 @@ class RollingCounter : public Component {
   void TestRollingNum();
 
  protected:
+  void OnDisable() override;
   void RestartShake();
 
  private:
   Routine Roll();
+  void EndRoll();
   StructBigNumber NextStep() const;
 
   StructBigNumber _originNum;
   StructBigNumber _transitionalNum;
   StructBigNumber _targetNum = StructBigNumber::MinusOne;
+  std::string targetText_;  // Kept, because the suffixes may be gone when a roll is cut short.
   Handle<Text> _text;
   Handle<Animator> _animator;
   RoutineId roll_;
