@@ -7,7 +7,6 @@
 #include "engine/platform/log.h"
 
 namespace lw {
-namespace {
 
 MineType LastPlayedMine() {
   const int stored = UserDefault::getInstance().getIntegerForKey(GameSaveKey::_CUR_MINE_SCENE,
@@ -17,8 +16,6 @@ MineType LastPlayedMine() {
   LogError("{} is {}, which is no open mine; starting in the first", GameSaveKey::_CUR_MINE_SCENE, stored);
   return MineType::Gold;
 }
-
-}  // namespace
 
 void LoadLaunchInterstitalAd::LoadGameScene() {
   AppEngine::Instance()->StartGameLogic();

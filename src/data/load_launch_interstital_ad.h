@@ -2,9 +2,13 @@
 // in spite of its name it shows no ad.
 #pragma once
 
+#include "data/mine_type.h"
 #include "engine/scene/component.h"
 
 namespace lw {
+
+// The first mine, when the save names none that is open.
+[[nodiscard]] MineType LastPlayedMine();
 
 class LoadLaunchInterstitalAd : public Component {
  public:

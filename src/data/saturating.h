@@ -8,8 +8,8 @@
 namespace lw {
 
 [[nodiscard]] constexpr int SaturatingAdd(int value, std::int64_t change) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value + change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<std::int64_t>(value + change, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 }  // namespace lw

@@ -1,16 +1,29 @@
 #include "scenes/scenes.h"
 
 #include "data/load_launch_interstital_ad.h"
-#include "data/mine_type.h"
-#include "engine/scene/stage.h"
+#include "data/z_game_data_mgr.h"
+#include "scenes/launch/launch_scene.h"
+#include "scenes/main/main_scene.h"
 
 namespace lw {
+namespace {
+
+// A mine needs the player's state, so a program that is started in one goes through the launch scene first.
+SceneBuilder AfterLaunch(SceneBuilder build) {
+  return [build = std::move(build)](Scene& scene) {
+    if (ZGameDataMgr::IsLoaded()) return build(scene);
+    Stage::Current().LoadScene(kLaunchScene);
+  };
+}
+
+}  // namespace
 
 void RegisterScenes(Stage& stage) {
-  stage.RegisterScene(std::string(kLaunchScene),
-                      [](Scene& scene) { scene.AddRoot("Launch").Add<LoadLaunchInterstitalAd>(); });
-  stage.RegisterScene("Main", [](Scene&) {});
-  for (const MineType mine : kAllMines) stage.RegisterScene(MineSceneName(mine), [](Scene&) {});
+  stage.RegisterScene(std::string(kLaunchScene), BuildLaunch);
+  stage.RegisterScene("Main", AfterLaunch([](Scene& scene) { BuildGame(scene, LastPlayedMine()); }));
+  for (const MineType mine : kAllMines) {
+    stage.RegisterScene(MineSceneName(mine), AfterLaunch([mine](Scene& scene) { BuildGame(scene, mine); }));
+  }
 }
 
 }  // namespace lw

@@ -31,8 +31,8 @@ void AchievementMgr::NextAchievement(std::shared_ptr<AchievementItem>& info) {
 }
 
 bool AchievementMgr::HaveAchievementComplete() const {
-  return std::ranges::any_of(_achievemenData,
-                             [](const auto& chain) { return chain.second->state == AchievementState::COMPLETED; });
+  return std::ranges::any_of(
+      _achievemenData, [](const auto& chain) { return chain.second->state == AchievementState::COMPLETED; });
 }
 
 std::shared_ptr<AchievementItem> AchievementMgr::GetAchievementItem(AchievementType type) const {

@@ -48,14 +48,16 @@ void BarrierDataManager::ParseBarrierData() {
     // On a resume the record that a view holds stays, and hears of a change of state.
     auto& barrier = _barrierInfos[mine];
     if (!barrier) barrier = std::make_shared<BarrierItem>(*row);
-    barrier->timeSecond = state == BarrierStatus::Unlocking ? SaturatingAdd(seconds, -SecondsAway()) : seconds;
+    barrier->timeSecond =
+        state == BarrierStatus::Unlocking ? SaturatingAdd(seconds, -SecondsAway()) : seconds;
     barrier->ChangeState(state);
   });
 }
 
 void BarrierDataManager::SaveBarrierData() const {
   SaveWriter out;
-  for (const auto& [mine, barrier] : _barrierInfos) out.Add(mine, barrier->id, barrier->timeSecond, barrier->state);
+  for (const auto& [mine, barrier] : _barrierInfos)
+    out.Add(mine, barrier->id, barrier->timeSecond, barrier->state);
   out.Store(GameSaveKey::_BARRIER_INFO);
 }
 

@@ -33,14 +33,10 @@ std::optional<int> Reached(const TaskTarget& target) {
       const auto shaft = ZGameDataMgr::_mineDataMgr().GetShaftItemByIDAndIndex(kTaskMine, target.targetID);
       return shaft ? std::optional(shaft->level) : std::nullopt;
     }
-    case TaskType::Elevator:
-      return ZGameDataMgr::_elevatorDataMgr().GetElevatorByID(kTaskMine)->level;
-    case TaskType::Warehouse:
-      return ZGameDataMgr::_warehouseDataMgr().GetWarehouseByID(kTaskMine)->level;
-    case TaskType::Manager:
-      return Hires(target.targetID);
-    default:
-      return std::nullopt;
+    case TaskType::Elevator: return ZGameDataMgr::_elevatorDataMgr().GetElevatorByID(kTaskMine)->level;
+    case TaskType::Warehouse: return ZGameDataMgr::_warehouseDataMgr().GetWarehouseByID(kTaskMine)->level;
+    case TaskType::Manager: return Hires(target.targetID);
+    default: return std::nullopt;
   }
 }
 

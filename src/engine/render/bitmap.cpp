@@ -83,10 +83,10 @@ std::optional<Bitmap> LoadPng(const std::filesystem::path& file) {
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  const SurfacePtr surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                                         32, bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
+  const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                               const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                               bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+                           SDL_FreeSurface);
   // SDL_image does not notice a failed write, so the file is read back.
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0 || !LoadPng(file)) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));

@@ -40,7 +40,8 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 void Camera::OnEnable() { RunState<Cameras>().enabled.emplace_back(this); }
 
 void Camera::OnDisable() {
-  std::erase_if(RunState<Cameras>().enabled, [this](const auto& camera) { return camera.get() == this || !camera; });
+  std::erase_if(RunState<Cameras>().enabled,
+                [this](const auto& camera) { return camera.get() == this || !camera; });
 }
 
 }  // namespace lw

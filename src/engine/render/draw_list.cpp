@@ -11,7 +11,9 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); }
+std::uint8_t ToByte(float value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+}
 
 Pixel Tint(Color color, float opacity, Blend blend) {
   const float alpha = std::min(color.a * opacity, 1.0F);
@@ -80,7 +82,8 @@ void DrawList::AddRegion(const Surface& surface, const AtlasRegion& region, cons
 
 void DrawList::AddRect(const Surface& surface, const Rect& area, const Paint& paint) {
   Paint toned = paint;
-  if (Color& c = toned.color; paint.tone == Tone::Grey) c.r = c.g = c.b = 0.3F * c.r + 0.59F * c.g + 0.11F * c.b;
+  if (Color& c = toned.color; paint.tone == Tone::Grey)
+    c.r = c.g = c.b = 0.3F * c.r + 0.59F * c.g + 0.11F * c.b;
   AddRegion(surface, PlainRegion(), area, toned);
 }
 
@@ -94,7 +97,8 @@ void DrawList::AddTriangles(const Surface& surface, std::span<const MeshVertex> 
   const AtlasRegion& region =
       sprite ? sprite.picture()->Region(sprite.Size() * PixelsPerUnit(surface), paint.tone) : PlainRegion();
   const auto place = [&](const MeshVertex& v) {
-    return Vertex{surface.toScreen.Flat(v.position), region.origin + region.span * glm::clamp(v.uv, 0.0F, 1.0F),
+    return Vertex{surface.toScreen.Flat(v.position),
+                  region.origin + region.span * glm::clamp(v.uv, 0.0F, 1.0F),
                   Tint(v.color * paint.color, surface.alpha, paint.blend)};
   };
   for (std::size_t i = 0; i + 2 < mesh.size(); i += 3) {

@@ -28,7 +28,8 @@ const CachedGlyph& GlyphCache::Get(Face face, std::uint32_t index, int rung, flo
     glyphs_.clear();
   }
   const float pixelsPerEm = std::exp2(rung / kRungsPerOctave);
-  const std::uint64_t outlineSteps = std::lround(std::min(outline, 1.0F) * pixelsPerEm * kOutlineStepsPerPixel);
+  const std::uint64_t outlineSteps =
+      std::lround(std::min(outline, 1.0F) * pixelsPerEm * kOutlineStepsPerPixel);
   const std::uint64_t key = outlineSteps << 48 | static_cast<std::uint64_t>(rung) << 40 |
                             static_cast<std::uint64_t>(face) << 32 | index;
   const auto [entry, added] = glyphs_.try_emplace(key);

@@ -8,7 +8,8 @@
 namespace lw {
 namespace {
 
-constexpr std::u32string_view kNeverFirst = U"!%),.:;?]}’”…、。々〉》」』】〕ぁぃぅぇぉっゃゅょァィゥェォッャュョ・ー！％），．：；？～";
+constexpr std::u32string_view kNeverFirst =
+    U"!%),.:;?]}’”…、。々〉》」』】〕ぁぃぅぇぉっゃゅょァィゥェォッャュョ・ー！％），．：；？～";
 constexpr std::u32string_view kNeverLast = U"([{‘“〈《「『【〔（￥$+";
 
 bool MayBreak(char32_t before, char32_t after) {

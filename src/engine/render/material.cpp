@@ -16,9 +16,13 @@ bool Material::HasShader(std::string_view shader) {
 }
 
 void Material::SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
-float Material::GetFloat(std::string_view name, float fallback) const { return Find(floats_, name, fallback); }
+float Material::GetFloat(std::string_view name, float fallback) const {
+  return Find(floats_, name, fallback);
+}
 void Material::SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
-Color Material::GetColor(std::string_view name, Color fallback) const { return Find(colors_, name, fallback); }
+Color Material::GetColor(std::string_view name, Color fallback) const {
+  return Find(colors_, name, fallback);
+}
 void Material::SetTexture(std::string_view name, Sprite value) { textures_[std::string(name)] = value; }
 Sprite Material::GetTexture(std::string_view name) const { return Find(textures_, name, Sprite{}); }
 

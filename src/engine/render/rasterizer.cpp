@@ -30,7 +30,9 @@ Lanes Spread(Pixel pixel) {
 
 Pixel Gather(Lanes lanes) { return std::bit_cast<Pixel>(static_cast<std::uint32_t>(lanes | lanes >> 24)); }
 
-Lanes Mix(Lanes a, Lanes b, int weight) { return (a * (256 - weight) + b * weight + kHalves) >> 8 & kLowBytes; }
+Lanes Mix(Lanes a, Lanes b, int weight) {
+  return (a * (256 - weight) + b * weight + kHalves) >> 8 & kLowBytes;
+}
 
 Pixel Sample(const AtlasPage& page, float x, float y) {
   const int fixedX = std::clamp(static_cast<int>(x * 256), 0, (page.width() - 1) * 256 - 1);
@@ -60,7 +62,9 @@ void FillSpan(Pixel* out, int count, Values start, const Values& step, const Atl
 // The first pixel whose centre is not before the edge. Triangles that share an edge thus share no pixel.
 int FirstPixel(float edge, int limit) { return std::clamp<float>(std::ceil(edge - 0.5F), 0, limit); }
 
-float EdgeAt(Vec2 from, Vec2 to, float y) { return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y); }
+float EdgeAt(Vec2 from, Vec2 to, float y) {
+  return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+}
 
 void FillTriangle(Bitmap& target, std::array<Corner, 3> corners, const AtlasPage& page) {
   std::sort(corners.begin(), corners.end(),
@@ -108,8 +112,8 @@ Bitmap Rasterize(const DrawList& list, int width, int height) {
     const auto corner = [&](int index) {
       const auto& [position, uv, tint] = list.vertices()[list.indices()[index]];
       return Corner{Vec2(position.x, kScreenSize.y - position.y) * scale,
-                    {uv.x * page.width() - 0.5F, uv.y * page.height() - 0.5F, tint.r / 255.0F, tint.g / 255.0F,
-                     tint.b / 255.0F, tint.a / 255.0F}};
+                    {uv.x * page.width() - 0.5F, uv.y * page.height() - 0.5F, tint.r / 255.0F,
+                     tint.g / 255.0F, tint.b / 255.0F, tint.a / 255.0F}};
     };
     for (int i = batch.first; i < batch.first + batch.count; i += 3) {
       FillTriangle(target, {corner(i), corner(i + 1), corner(i + 2)}, page);

@@ -133,6 +133,8 @@ Rect Letterbox(Vec2 outputSize) {
   return {corner, corner + size};
 }
 
-void SaveScreenshot(const DrawList& list, const std::filesystem::path& file) { SavePng(Rasterize(list), file); }
+void SaveScreenshot(const DrawList& list, const std::filesystem::path& file) {
+  SavePng(Rasterize(list), file);
+}
 
 }  // namespace lw

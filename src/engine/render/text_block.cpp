@@ -143,7 +143,8 @@ void TextBlock::PlaceLine(const TextLine& line, const Rect& area, float middle) 
       const float half = (c.quadHeight > 0 ? c.quadHeight / style_.size : 1) * size_ / 2;
       quads_.push_back({{pen.x, middle - half}, {pen.x + advance, middle + half}});
     } else {
-      placed_.push_back({glyph.face, glyph.index, pen + glyph.offset * size_, c.color.value_or(style_.color)});
+      placed_.push_back(
+          {glyph.face, glyph.index, pen + glyph.offset * size_, c.color.value_or(style_.color)});
     }
     pen.x += advance;
   }
@@ -168,7 +169,8 @@ void TextBlock::Draw(DrawList& list, const Surface& surface, Color tint) {
 
   const auto add = [&](const CachedGlyph& glyph, Vec2 pen, Color color) {
     if (glyph.box.Empty()) return;
-    list.AddRegion(surface, glyph.region, {pen + glyph.box.min * size_, pen + glyph.box.max * size_}, {color});
+    list.AddRegion(surface, glyph.region, {pen + glyph.box.min * size_, pen + glyph.box.max * size_},
+                   {color});
   };
   // Outlines lie beneath all fills, or each would bite into the letter before it.
   if (style_.outline > 0) {

@@ -1,5 +1,6 @@
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
+#include "scenes/services/services.h"
 #include "views/dialogs/setting_view.h"
 
 namespace lw {
@@ -38,6 +39,8 @@ void AddSettingsDialog(MainScene& main) {
       dialog.body, 0, view, {"soundBtnImg", "Icon/icon_sound", "SettingsSound", &SettingView::SoundBtnClick});
   view.musicBtnImg = SwitchRow(
       dialog.body, 1, view, {"musicBtnImg", "Icon/icon_music", "SettingsMusic", &SettingView::MusicBtnClick});
+
+  AddNativeAdPanel(dialog.body);
 
   // The two look and act alike, so that the player never has to hunt for the way out.
   Object& usual = dialog.close.Calls(view, &SettingView::Close).object();

@@ -80,8 +80,9 @@ TEST_F(BarrierTest, APrestigeStartsOverFromTheFirstBarrier) {
 }
 
 TEST_F(BarrierTest, DamagedRecordsAreSkipped) {
-  Store().setStringForKey("barrier_info",
-                          "9===1===5===1===1===7===5===1===2===1===5===3===3===2===5===1===3===1===1===0===4===1");
+  Store().setStringForKey(
+      "barrier_info",
+      "9===1===5===1===1===7===5===1===2===1===5===3===3===2===5===1===3===1===1===0===4===1");
   Start();
   EXPECT_EQ(Saved("barrier_info"), "3===2===5===1");
 }

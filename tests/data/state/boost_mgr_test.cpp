@@ -54,7 +54,8 @@ TEST_F(BoostTest, ARunningMultipleIsLengthenedAndNotStartedAgain) {
 TEST_F(BoostTest, TheRecordHandedToAViewFollowsTheInventory) {
   Start();
   std::shared_ptr<BoostItem> shown;
-  const auto subscription = Boosts().buyBoost.Subscribe([&](const std::shared_ptr<BoostItem>& b) { shown = b; });
+  const auto subscription =
+      Boosts().buyBoost.Subscribe([&](const std::shared_ptr<BoostItem>& b) { shown = b; });
   Boosts().RewardBoostItem(kDouble);
   ASSERT_TRUE(Boosts().BuyBoostItem(kDouble));
   EXPECT_EQ(shown->count, 2);
