@@ -33,6 +33,7 @@ void LocalAdMediation::EndRewardedVideo(bool watchedOut) {
 }
 
 void LocalAdMediation::LoadInterstitial() {
+  if (loadsHang) return;
   Stage::Current().Post([this] {
     interstitialReady_ = !loadsFail;
     if (loadsFail) interstitialLoadFailed(kNoAd);
@@ -57,6 +58,7 @@ void LocalAdMediation::CloseInterstitial() {
 }
 
 void LocalAdMediation::LoadBanner() {
+  if (loadsHang) return;
   Stage::Current().Post([this] {
     bannerReady_ = !loadsFail;
     if (loadsFail) {

@@ -39,7 +39,9 @@ class LocalAdMediation final : public AdMediation {
   bool paused() const { return paused_; }
 
   bool videosAvailable = true;
+  // Of interstitials and the banner.
   bool loadsFail = false;
+  bool loadsHang = false;
 
  private:
   void ShowBanner(bool shown);
