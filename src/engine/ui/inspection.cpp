@@ -55,4 +55,16 @@ std::vector<ScreenItem> InspectScreen() {
   return items;
 }
 
+bool CanBeTapped(const Object& object) {
+  Composition screen;
+  screen.Compose(Stage::Current().root());
+  return std::ranges::any_of(screen.entries(), [&](const Composition::Entry& entry) {
+    if (!entry.graphic->catchesTaps || !entry.object->IsWithin(object) || !RespondingTarget(&entry))
+      return false;
+    const Surface& surface = entry.presentation.surface;
+    const Rect area = surface.toScreen.Bounds(entry.object->LocalRect()).Intersection(surface.clip);
+    return FindPoint(area, [&](Vec2 point) { return screen.HitTest(point) == &entry; }).has_value();
+  });
+}
+
 }  // namespace lw

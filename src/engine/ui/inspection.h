@@ -22,4 +22,7 @@ struct ScreenItem {
 // Every object in sight that draws something or takes taps, in drawing order.
 std::vector<ScreenItem> InspectScreen();
 
+// Whether some graphic on or below the object is on top somewhere, and a tap on it would do something.
+bool CanBeTapped(const Object& object);
+
 }  // namespace lw
