@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/platform/audio.h"
 #include "engine/platform/preferences.h"
 #include "scenes/scenes.h"
 
@@ -38,7 +37,6 @@ void Application::Start() {
 void Application::Frame(double seconds) {
   if (Paused()) return;
   Guarded([&] { engine_.Frame(static_cast<float>(seconds)); });
-  Speaker().Advance(static_cast<float>(seconds));
   played_ = played_ || SceneIsUp();
 }
 
@@ -53,13 +51,11 @@ bool Application::SceneIsUp() const {
 
 void Application::Pause() {
   if (Paused()) return;
-  Speaker().SetPaused(true);
   Guarded([&] { engine_.Pause(); });
 }
 
 void Application::Resume() {
   if (!Paused()) return;
-  Speaker().SetPaused(false);
   Guarded([&] { engine_.Resume(); });
 }
 
