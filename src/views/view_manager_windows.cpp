@@ -8,6 +8,11 @@
 #include "views/win_animation.h"
 
 // Upgrades and managers
+#include "views/dialogs/stations/clear_time_win_view.h"
+#include "views/dialogs/stations/managers_list_view.h"
+#include "views/dialogs/stations/sell_manager_view.h"
+#include "views/dialogs/stations/upgrade_view.h"
+#include "views/dialogs/stations/use_buff_win_view.h"
 
 // Boosts and shops
 
@@ -52,32 +57,52 @@ View& ViewOf(const Handle<Object>& window) {
 
 // ---- Upgrades and managers
 
-void ViewManager::OpenManagerList(EManagerType /*type*/, int /*index*/) { ShowWithAdHook(managersList); }
+void ViewManager::OpenManagerList(EManagerType type, int index) {
+  auto& view = ViewOf<ManagersListView>(managersList);
+  view.managerType = type;
+  view.index = index;
+  ShowWithAdHook(managersList);
+}
 
-void ViewManager::OpenUpgradeView(EManagerType /*type*/, int /*index*/) { ShowWithAdHook(upgradeDialog); }
+void ViewManager::OpenUpgradeView(EManagerType type, int index) {
+  auto& view = ViewOf<UpgradeView>(upgradeDialog);
+  view.managerType = type;
+  view.shaftIndex = index;
+  ShowWithAdHook(upgradeDialog);
+}
 
-void ViewManager::OpenSellManagerWin(std::shared_ptr<ManagerItem> /*manager*/, Object& /*go*/) {
+void ViewManager::OpenSellManagerWin(std::shared_ptr<ManagerItem> manager, Object& go) {
   if (IsOpen(sellManagerWin)) return;
+  auto& view = ViewOf<SellManagerView>(sellManagerWin);
+  view.manager = std::move(manager);
+  view.managerCell = go;
   Show(sellManagerWin);
 }
 
-void ViewManager::OpenUseBuffView(std::shared_ptr<ManagerItem> /*manager*/) {
+void ViewManager::OpenUseBuffView(std::shared_ptr<ManagerItem> manager) {
   if (IsOpen(useBuff)) return;
+  ViewOf<UseBuffWinView>(useBuff).manager = std::move(manager);
   Show(useBuff);
 }
 
-void ViewManager::OpenClearTimeView(std::shared_ptr<ManagerItem> /*manager*/) {
+void ViewManager::OpenClearTimeView(std::shared_ptr<ManagerItem> manager) {
   if (IsOpen(clearTime)) return;
+  ViewOf<ClearTimeWinView>(clearTime).manager = std::move(manager);
   Show(clearTime);
 }
 
-void ViewManager::RefreshManagerList(EManagerType type, Object& /*go*/, int index) {
+void ViewManager::RefreshManagerList(EManagerType type, Object& go, int index) {
+  if (IsOpen(managersList)) ViewOf<ManagersListView>(managersList).RefreshView(go);
   mainView()->RefreshManagers(type, index);
 }
 
-void ViewManager::RemoveFromManagerList(EManagerType /*type*/, Object& /*go*/) {}
+void ViewManager::RemoveFromManagerList(EManagerType /*type*/, Object& go) {
+  if (IsOpen(managersList)) ViewOf<ManagersListView>(managersList).RemoveFromManagerList(go);
+}
 
-Object* ViewManager::GetManagerCell() const { return nullptr; }
+Object* ViewManager::GetManagerCell() const {
+  return IsOpen(managersList) ? ViewOf<ManagersListView>(managersList).GetFirstManagerCell() : nullptr;
+}
 
 void ViewManager::OpenManagerOverview() {
   if (!IsOpen(mineOverview)) ShowWithAdHook(mineOverview);

@@ -9,6 +9,12 @@ void AddOfflineDialog(MainScene& main);
 void AddSettingsDialog(MainScene& main);
 
 // Upgrades and managers
+void AddUpgradeDialog(MainScene& main);
+void AddManagersList(MainScene& main);
+void AddSellManagerDialog(MainScene& main);
+void AddUseBuffDialog(MainScene& main);
+void AddClearTimeDialog(MainScene& main);
+void AddMineOverview(MainScene& main);
 
 // Boosts and shops
 

@@ -28,6 +28,12 @@ void AddWindows(MainScene& main) {
   AddSettingsDialog(main);
 
   // Upgrades and managers
+  AddUpgradeDialog(main);
+  AddManagersList(main);
+  AddSellManagerDialog(main);
+  AddUseBuffDialog(main);
+  AddClearTimeDialog(main);
+  AddMineOverview(main);
 
   // Boosts and shops
 
