@@ -59,11 +59,15 @@ BigNumber& BigNumber::Add(double num) {
   return Add(plain);
 }
 
-void BigNumber::Subtract(const BigNumber& operand, std::string_view misuse) {
+void BigNumber::Subtract(BigNumber operand, std::string_view misuse) {
+  if (Refused(operand.number)) return;
+  // As in the comparisons: an amount read from a save, such as "1500===1", must pay what it can afford.
+  FixNumberLowerThan1000();
+  operand.FixNumberLowerThan1000();
   const int steps = units - operand.units;
   if (steps < 0) {
     LogDebug("{}", misuse);
-  } else if (steps <= kMaxSubtractedSteps && !Refused(operand.number)) {
+  } else if (steps <= kMaxSubtractedSteps) {
     number -= operand.number * StepsDown(steps);
   }
   number = std::max(number, 0.0);

@@ -94,7 +94,7 @@ class BigNumber {
   bool IsNormal() const { return number < kStep && number >= (units > 1 ? 1 : 0x1p-1022); }
   BigNumber Normalised() const;
   static BigNumber Normalise(double num, int unit);
-  void Subtract(const BigNumber& operand, std::string_view misuse);
+  void Subtract(BigNumber operand, std::string_view misuse);
 };
 
 inline double BigNumber::StepsDown(int steps) {

@@ -52,6 +52,7 @@ TEST_F(BigNumberTest, AddsAndMultipliesAcrossUnitSteps) {
 TEST_F(BigNumberTest, SubtractionStopsAtZeroAndRefusesALargerUnit) {
   ExpectAll({{BigNumber(1, 2).Minus({1, 1}), "999===1"},
              {BigNumber(5, 2).Minus({6, 2}), "0===1"},
+             {BigNumber("1500===1").Minus({1.25, 2}), "250===1"},
              {BigNumber(5, 7).Minus({900, 2}), "4.9999999999991===7"},
              {BigNumber(5, 2).MinusNoChange({1, 3}), "5===2"}});
   EXPECT_EQ(BigNumber(1, 8).Minus({999, 2}), BigNumber(1, 8));

@@ -86,7 +86,7 @@ TEST(Localisation, BothShippedLanguagesHaveTheSameKeysAndPlaceholders) {
 TEST(TextPic, ShowsOneImageForEachTagAndHidesTheSpareOnes) {
   test::TestEngine engine;
   TextPic& text = engine.AddRoot().Add<TextPic>(AppUtils::GetImageStr("icon_diamond", 30) + " for " +
-                                                AppUtils::GetImageStr("icon_coin", 44));
+                                                AppUtils::GetImageStr("icon_currency", 44));
   ASSERT_EQ(text.m_ImagesPool.size(), 2U);
   const Image& first = *text.m_ImagesPool[0];
   const Image& second = *text.m_ImagesPool[1];
@@ -95,7 +95,7 @@ TEST(TextPic, ShowsOneImageForEachTagAndHidesTheSpareOnes) {
   EXPECT_EQ(second.object().size(), Vec2(44));
   EXPECT_GT(second.object().position().x, first.object().position().x + 44);
 
-  text.SetText(AppUtils::GetImageStr("icon_coin", 20));
+  text.SetText(AppUtils::GetImageStr("icon_currency", 20));
   EXPECT_EQ(first.object().size(), Vec2(20));
   EXPECT_TRUE(first.enabled());
   EXPECT_FALSE(second.enabled());

@@ -117,6 +117,18 @@ TEST_F(AdsTest, FailedLoadsAreRetriedAndTheBannerShowsOnlyWhenAsked) {
   EXPECT_FALSE(game.Shows("bannerAd"));
 }
 
+TEST_F(AdsTest, AViewCanStillHideItsBannerWhileTheGameQuitsUnderAVideo) {
+  struct BannerView : Sponsor {
+    void OnEnable() override { Manager().ShowBannerAd(); }
+    void OnDisable() override { Manager().HideBannerAd(); }
+  };
+  Ask(game.stage().AddRoot("view").Add<BannerView>());
+  game.Wait(1);
+  EXPECT_NO_THROW(game.Restart());
+  EXPECT_FALSE(game.Shows("rewardedAd") || game.Shows("bannerAd"));
+  EXPECT_EQ(Prefs().GetInt("WatchAD_Count"), 0);
+}
+
 TEST_F(AdsTest, PassesOnThePauseVibratesAndStopsAskingForARating) {
   game.Pause();
   EXPECT_TRUE(Service().paused());
