@@ -34,9 +34,9 @@ class ScrollArea : public Component, public DragTarget {
 
  protected:
   void OnDisable() override;
+  void OnLateFrame() override;
 
  private:
-  void OnLateFrame() override;
   void Glide(float seconds);
   void Shift(float distance);
   float Overshoot() const;
