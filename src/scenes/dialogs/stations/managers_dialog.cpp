@@ -72,7 +72,7 @@ void AddManagersList(MainScene& main) {
 
   AdButton(dialog.body, "adHireBtn", "ManagerHireFree", BottomLeft(0, 0, 292, 116))
       .button.Calls(view, &ManagersListView::HireManagerByAd);
-  const PricedButton hire = StripPriceButton(dialog.body, "hireBtn", "ManagerHire", "costText", kNight,
+  const PricedButton hire = StripPriceButton(dialog.body, "hireBtn", "ManagerHire", "costText", kDarkStrip,
                                              BottomRight(0, 0, 292, 116));
   view.hireBtn = hire.button.Calls(view, &ManagersListView::HireManager);
   view.costText = hire.price;

@@ -24,10 +24,10 @@ SkillLines ManagerProfile(Object& box, ManagerCard& card, std::string effectName
                        TopLeft(kLeft + 42, 48, kWidth - 42, 36));
 
   Image& strip = Panel(box, "time", kBlank, TopLeft(kLeft, 89, 250, 33));
-  strip.color = kNight;
+  strip.color = kDarkStrip;
   Picture(strip.object(), "clock", "Icon/icon_clock", Left(5, 0, 27, 27));
-  return {effect, Label(strip.object(), std::move(durationName), Ink(kSmallSize, Align::Left, kWhite),
-                        Inset({42, 0, 8, 0}))};
+  return {effect,
+          Label(strip.object(), std::move(durationName), Ink(22, Align::Left, kWhite), Inset({42, 0, 8, 0}))};
 }
 
 Object& Vacancy(Object& parent, std::string name, std::string_view key) {

@@ -7,6 +7,8 @@
 namespace lw {
 
 inline constexpr Vec2 kManagerCardSize{600, 140};
+// Dark enough for pure red to be read on it.
+inline constexpr Color kDarkStrip = Color::Hex(0x07050E);
 
 // The portrait on its plate, with the rank across its foot.
 Object& ManagerPortrait(Object& parent, ManagerCard& card, const kit::Place& place);

@@ -1,7 +1,9 @@
 #include "engine/anim/particles.h"
 #include "engine/ui/scroll_bar.h"
+#include "scenes/dialogs/chests/tiles.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/dialogs/stations/station_parts.h"
+#include "views/dialogs/chests/card_item_view.h"
 #include "views/dialogs/stations/upgrade_cell_view.h"
 #include "views/dialogs/stations/upgrade_view.h"
 
@@ -13,6 +15,7 @@ using namespace theme;
 
 constexpr float kWidth = 600;
 constexpr float kHeaderHeight = 200;
+constexpr Color kStar = Color::Hex(0xFFA415);
 constexpr Color kPriceTag = Color::Hex(0xFFF8E6);
 
 void BuildPropertyRow(Object& row) {
@@ -76,7 +79,7 @@ Object& AddCelebration(Object& body) {
                                        .gravity = 700,
                                        .spin = 240,
                                        .size = {22, 38},
-                                       .color = kGold});
+                                       .color = kStar});
   Box(effect, "sparks", TopLeft(80, kHeaderHeight / 2, 0, 0))
       .Add<Particles>(ParticleSettings{.burst = 14,
                                        .area = {120, 150},
@@ -97,7 +100,7 @@ void AddUpgradeDialog(MainScene& main) {
   view.titleText = dialog.title;
   dialog.title.object().SetName("titleText");
 
-  view.cardItem = Box(body, "cardItem", TopLeft(0, 0, 160, kHeaderHeight));
+  view.cardItem = CardTile(body, "cardItem", TopLeft(0, 0, 164, kHeaderHeight)).object();
   AddMilestone(body, view);
 
   view.content = Box(body, "content", Top(0, kHeaderHeight + kGap, kWidth, 410));

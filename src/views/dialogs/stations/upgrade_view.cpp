@@ -1,4 +1,5 @@
 #include "views/dialogs/stations/upgrade_view.h"
+#include "views/dialogs/chests/card_item_view.h"
 
 #include "core/localize.h"
 #include "core/user_default.h"
@@ -97,7 +98,20 @@ void UpgradeView::OnFrame() {
   RefreshView(1);
 }
 
-void UpgradeView::ShowCardInUse() {}
+void UpgradeView::ShowCardInUse() {
+  const CardType type = KindOf(managerType).workers;
+  const ChestDataMgr& collection = ZGameDataMgr::_chestDataMgr();
+  const auto card = collection.GetCardInfoByID(collection.GetUsingCardID(type));
+  if (!card) return;
+  auto& tile = *cardItem->Get<CardItemView>();
+  tile.cardInfo = card;
+  tile.InitView();
+  tile.btn->object().SetActive(false);
+  tile.action = Callback<int>(*this, [this, type] {
+    object().SetActive(false);
+    viewManager()->OpenCardsListView(type);
+  });
+}
 
 void UpgradeView::AddRows() {
   for (const PropertyType property : station_->Properties()) {

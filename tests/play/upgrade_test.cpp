@@ -1,0 +1,146 @@
+#include "core/localize.h"
+#include "data/state/achievement_mgr.h"
+#include "station_fixture.h"
+#include "views/dialogs/chests/card_item_view.h"
+#include "views/dialogs/chests/card_list_view.h"
+#include "views/dialogs/stations/upgrade_view.h"
+
+namespace lw::test {
+namespace {
+
+class UpgradeDialog : public StationFixture {
+ protected:
+  void Open(int index) {
+    Views().OpenUpgradeView(TypeOf(index), index);
+    game.Wait(kWindowSeconds);
+  }
+  static double PriceOf(int index, int levels) {
+    const Station station = StationAt(index);
+    return station.GetTotalUpdateCost(station.level() + levels).ToDouble();
+  }
+  static double Progress(AchievementType type) {
+    return ZGameDataMgr::_achievementMgr().GetAchievementItem(type)->completed.ToDouble();
+  }
+  bool CanBuy() { return game.CanTap("upgradeDialog/btnUpgrade"); }
+  void Buy() { Press("upgradeDialog/btnUpgrade"); }
+};
+
+TEST_F(UpgradeDialog, BuysLevelsOfEachStationCountsThemAndKeepsThem) {
+  const struct {
+    int index;
+    AchievementType achievement;
+    std::string title;
+  } stations[] = {{kShaft1, AchievementType::UPDATE_MINERSHAFT, "Shaft 1, Level 12"},
+                  {kElevator, AchievementType::UPDATE_ELEVATOR, "Elevator, Level 12"},
+                  {kWarehouse, AchievementType::UPDATE_WAREHOUSE, "Warehouse, Level 12"}};
+  UserDefault::getInstance().setBoolForKey(GameSaveKey::_PLAYER_OPEN_ACHIEVEMENT, true);
+  for (const auto& [index, achievement, title] : stations) {
+    SCOPED_TRACE(title);
+    SetCoins(5000);
+    const double price = PriceOf(index, 11);
+    Open(index);
+    Buy();  // One level: the selector starts anew at each opening.
+    Press("btnStep10");
+    Buy();
+    EXPECT_EQ(game.TextOf("upgradeDialog/titleText"), title);
+    EXPECT_NEAR(Coins(), 5000 - price, 0.01);
+    EXPECT_EQ(Progress(achievement), 11);
+    Press("upgradeDialog/btnClose");
+  }
+  EXPECT_EQ(Progress(AchievementType::UPDATE_ALL), 33);
+
+  Restart();
+  for (const auto& station : stations) EXPECT_EQ(StationAt(station.index).level(), 12);
+}
+
+TEST_F(UpgradeDialog, RowsPromiseWhatThePurchaseBrings) {
+  Open(kShaft1);
+  Press("btnStep10");
+  const BigNumber now = StationAt(kShaft1).GetExtraction(1), then = StationAt(kShaft1).GetExtraction(11);
+  EXPECT_EQ(game.TextOf("upgradeCell/curText"), now.ToString() + " /s");
+  EXPECT_EQ(game.TextOf("upgradeCell/nextText"), "+" + then.MinusNoChange(now).ToString());
+  Buy();
+  EXPECT_EQ(game.TextOf("upgradeCell/curText"), then.ToString() + " /s");
+
+  Views().OpenUpgradeView(EManagerType::Elevator, kElevator);
+  game.Wait(kWindowSeconds);
+  EXPECT_EQ(game.Find<UpgradeView>().content->ChildCount(), 4) << "the shaft's rows went with the old target";
+}
+
+TEST_F(UpgradeDialog, FollowsTheWalletAndMaxSpendsWhatItCan) {
+  SetCoins(0);
+  Open(kShaft1);
+  EXPECT_FALSE(CanBuy());
+  EXPECT_EQ(game.Find<UpgradeView>().needValue->color, Color::Hex(0xFF0000));
+  Press("btnStepMax");
+  EXPECT_EQ(game.TextOf("leveUpText"), "Level up x0");
+  EXPECT_FALSE(CanBuy());
+
+  SetCoins(PriceOf(kShaft1, 7) + 1);
+  EXPECT_EQ(game.Find<UpgradeView>().needValue->color, Color::Hex(0x000000));
+  Buy();
+  EXPECT_EQ(StationAt(kShaft1).level(), 8);
+  EXPECT_NEAR(Coins(), 1, 0.01);
+}
+
+TEST_F(UpgradeDialog, PaysEveryMilestonePassedInOneToast) {
+  SetCoins(1e9);
+  const int before = Wallet().gameMoney();
+  Open(kShaft1);
+  Buy();
+  EXPECT_EQ(Wallet().gameMoney(), before);
+  EXPECT_EQ(game.TextOf("boostText"), "Next boost at level 10");
+
+  Press("btnStep50");
+  Buy();
+  const Station shaft = StationAt(kShaft1);
+  const int diamonds = shaft.GetReward(10) + shaft.GetReward(25) + shaft.GetReward(50);
+  EXPECT_EQ(Wallet().gameMoney(), before + diamonds);
+  EXPECT_TRUE(game.ShowsText(Localize("GetGameMoney", diamonds)));
+}
+
+TEST_F(UpgradeDialog, StopsAtTheLevelCap) {
+  SetCoins(1e200);
+  StationAt(kShaft1).Upgrade(794);
+  Open(kShaft1);
+  Press("btnStep10");
+  EXPECT_EQ(game.TextOf("leveUpText"), "Level up x5");
+  Buy();
+  EXPECT_EQ(StationAt(kShaft1).level(), 800);
+  EXPECT_EQ(game.TextOf("boostText"), "Max level");
+  EXPECT_FALSE(game.Shows("dimand"));
+  EXPECT_FALSE(CanBuy());
+}
+
+TEST_F(UpgradeDialog, DiscountFollowsTheSkillWhateverIndexTheOpenerPassed) {
+  const auto manager = Employ(kElevator, EManagerBufKind::UpgradeCost, 0.25F);
+  SetCoins(500);
+  Views().OpenUpgradeView(EManagerType::Elevator, 0);
+  game.Wait(kWindowSeconds);
+
+  manager->Effective();
+  game.Step();
+  const double discounted = PriceOf(kElevator, 1) / 4;
+  Buy();
+  EXPECT_NEAR(Coins(), 500 - discounted, 0.01);
+
+  manager->Idle();
+  game.Step();
+  EXPECT_EQ(game.TextOf("needValue"), BigNumber(PriceOf(kElevator, 1)).ToString());
+}
+
+TEST_F(UpgradeDialog, TheCardSlotLeadsToTheCardsOfThatStation) {
+  Open(kWarehouse);
+  EXPECT_EQ(game.Find<CardItemView>().cardInfo->cardType(), CardType::Transporter);
+  Press("upgradeDialog/cardItem/qualityImg");
+  EXPECT_FALSE(game.Shows("upgradeDialog"));
+  EXPECT_EQ(game.Find<CardListView>().showType, CardType::Transporter);
+}
+
+TEST_F(UpgradeDialog, DoesNotOpenForAShaftThatIsNotThere) {
+  Open(kShaft1 + 5);
+  EXPECT_FALSE(game.Shows("upgradeDialog"));
+}
+
+}  // namespace
+}  // namespace lw::test
