@@ -15,6 +15,9 @@
 #include "views/dialogs/stations/use_buff_win_view.h"
 
 // Boosts and shops
+#include "views/dialogs/shop/boosts_view.h"
+#include "views/dialogs/shop/confirm_win_view.h"
+#include "views/dialogs/shop/shop_view.h"
 
 // Rewards
 
@@ -110,8 +113,9 @@ void ViewManager::OpenManagerOverview() {
 
 // ---- Boosts and shops
 
-void ViewManager::OpenShopView(ShopType /*shopType*/) {
+void ViewManager::OpenShopView(ShopType shopType) {
   if (IsOpen(shopView)) return;
+  ViewOf<ShopView>(shopView).shopType = shopType;
   ShowWithAdHook(shopView);
 }
 
@@ -121,14 +125,19 @@ void ViewManager::OpenBoostsView() {
   ShowWithAdHook(boostsView);
 }
 
-void ViewManager::OpenConfirmWindow(const BoostItem& /*boostData*/) {
+void ViewManager::OpenConfirmWindow(const BoostItem& boostData) {
   if (IsOpen(confirmWin)) return;
+  ViewOf<ConfirmWinView>(confirmWin).boostData = boostData;
   Show(confirmWin);
 }
 
-Object* ViewManager::GetFirstBoostCell() const { return nullptr; }
+Object* ViewManager::GetFirstBoostCell() const {
+  return IsOpen(shopView) ? ViewOf<ShopView>(shopView).GetFirstCell() : nullptr;
+}
 
-Object* ViewManager::GetFirstBoostItem() const { return nullptr; }
+Object* ViewManager::GetFirstBoostItem() const {
+  return IsOpen(boostsView) ? ViewOf<BoostsView>(boostsView).GetFirstItem() : nullptr;
+}
 
 void ViewManager::OpenDiamondStore() {
   if (!IsOpen(diamondStore)) ShowWithAdHook(diamondStore);

@@ -17,6 +17,11 @@ void AddClearTimeDialog(MainScene& main);
 void AddMineOverview(MainScene& main);
 
 // Boosts and shops
+void AddShopDialog(MainScene& main);
+void AddBoostConfirmDialog(MainScene& main);
+void AddBoostsDialog(MainScene& main);
+void AddAdBoostDialog(MainScene& main);
+void AddDiamondStoreDialog(MainScene& main);
 
 // Rewards
 

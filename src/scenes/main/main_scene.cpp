@@ -36,6 +36,11 @@ void AddWindows(MainScene& main) {
   AddMineOverview(main);
 
   // Boosts and shops
+  AddShopDialog(main);
+  AddBoostConfirmDialog(main);
+  AddBoostsDialog(main);
+  AddAdBoostDialog(main);
+  AddDiamondStoreDialog(main);
 
   // Rewards
 

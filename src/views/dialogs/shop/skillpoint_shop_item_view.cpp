@@ -1,0 +1,84 @@
+#include "views/dialogs/shop/skillpoint_shop_item_view.h"
+
+#include "core/localize.h"
+#include "data/state/research_data_mgr.h"
+#include "data/state/warehouse_data_mgr.h"
+#include "data/z_game_data_mgr.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "views/game_sound_manager.h"
+#include "views/punch.h"
+
+namespace lw {
+namespace {
+
+WarehouseDataMgr& Wallet() { return ZGameDataMgr::_warehouseDataMgr(); }
+ResearchDataMgr& Research() { return ZGameDataMgr::_researchMgr(); }
+
+}  // namespace
+
+void SkillpointShopItemView::OnEnable() {
+  Listen(Wallet().ChangeNum, &SkillpointShopItemView::RefreshButtons);
+  Listen(Wallet().ChangeMoneyNum, &SkillpointShopItemView::RefreshButtons);
+  Listen(Research().ChangePointNum, &SkillpointShopItemView::RefreshPoints);
+  if (!info) return;
+  // Coins and points are spent while the shop is closed, too.
+  RefreshButtons();
+  RefreshPoints();
+}
+
+void SkillpointShopItemView::OnFirstUpdate() {
+  RefreshButtons();
+  RefreshPrice();
+  RefreshPoints();
+
+  const std::string colour = std::to_string(static_cast<int>(info->pointType()));
+  diamondCost->SetText(std::to_string(info->diamondCost()));
+  tenTimes->object().SetActive(info->pointGet() % 10 == 0);
+  skillpointIcon->SetSprite("Icon/icon_skillpoint_" + colour);
+  skillpointIcon2->SetSprite(skillpointIcon->sprite());
+  title->SetText(Localize("LabSkillpoint" + colour));
+}
+
+BigNumber SkillpointShopItemView::GoldCost() const { return Research().GetGoldCost(*info); }
+
+bool SkillpointShopItemView::HasGold() const { return Wallet().gameCoin().IsBiggerThan(GoldCost()); }
+
+bool SkillpointShopItemView::HasDiamonds() const { return Wallet().gameMoney() >= info->diamondCost(); }
+
+void SkillpointShopItemView::RefreshButtons() {
+  goldValue->SetText(Wallet().gameCoin().ToString2());
+  goldBtn->SetInteractable(HasGold());
+  diamondBtn->SetInteractable(HasDiamonds());
+}
+
+void SkillpointShopItemView::RefreshPrice() { goldCost->SetText(GoldCost().ToString2()); }
+
+void SkillpointShopItemView::RefreshPoints() {
+  skillpointValue->SetText(std::to_string(Research().GetSkillpointValue(info->pointType())));
+}
+
+void SkillpointShopItemView::BuyByGold() {
+  soundManager()->SoundUIClick();
+  if (!HasGold()) return;
+  Wallet().MinusGameCoin(GoldCost());
+  Grant(true);
+  // The price rose after the wallet reported its change.
+  RefreshPrice();
+  RefreshButtons();
+}
+
+void SkillpointShopItemView::BuyByDiamond() {
+  soundManager()->SoundUIClick();
+  if (!HasDiamonds()) return;
+  Wallet().MinusGameMoney(info->diamondCost());
+  Grant(false);
+}
+
+void SkillpointShopItemView::Grant(bool isGold) {
+  Research().BuySkillPoint(*info, isGold);
+  Punch(skillpointIcon->object());
+}
+
+}  // namespace lw
