@@ -31,7 +31,8 @@ void AddTank(AdBoostView& view, Object& body) {
   Object& track = *view.progress1->object().parent();
   for (int hours = 0; hours <= kMostHours; hours += kHoursPerAd) {
     const float x = (static_cast<float>(hours) / kMostHours - 0.5F) * (kTankWidth - 6);
-    if (hours > 0 && hours < kMostHours) Box(track, "notch", At(x, 0, 3, 38)).Add<Image>(kInk.WithAlpha(0.6F));
+    if (hours > 0 && hours < kMostHours)
+      Box(track, "notch", At(x, 0, 3, 38)).Add<Image>(kInk.WithAlpha(0.6F));
     if (hours % (2 * kHoursPerAd) != 0) continue;
     Label(track, "hours", Ink(18, Align::Center, kFadedInk), At(x * 0.98F, -38, 70, 26))
         .SetText(Localize("TimeH", hours));
@@ -55,7 +56,8 @@ void AddAdBoostDialog(MainScene& main) {
   view.remaining = Box(status, "remaining", Inset({22, 6, 22, 6}));
   Caption(*view.remaining, "AdBoostRemaining", Ink(kBodySize, Align::Left), Left(0, 0, 170, 44));
   view.remainingTime = Amount(*view.remaining, "remainingTime", "Icon/icon_clock",
-                              Ink(kHeadingSize, Align::Right, kGain), Right(0, 0, 300, 48)).text;
+                              Ink(kHeadingSize, Align::Right, kGain), Right(0, 0, 300, 48))
+                           .text;
   AddTank(view, body);
 
   const LabelledButton watch = AdButton(body, "adBtn", "", Bottom(0, 2, 360, 92));

@@ -21,9 +21,11 @@ void BuildOwnedRow(Object& row) {
   view.icon = Picture(row, "icon", {}, Left(14, 3, 96, 96));
   view.nameText = Label(row, "nameText", Ink(kBodySize, Align::Left), TopLeft(124, 10, 210, 34));
   view.duration =
-      Amount(row, "duration", "Icon/icon_clock", Ink(kSmallSize, Align::Left), TopLeft(124, 46, 210, 28)).text;
+      Amount(row, "duration", "Icon/icon_clock", Ink(kSmallSize, Align::Left), TopLeft(124, 46, 210, 28))
+          .text;
   view.left = Label(row, "left", Ink(kSmallSize, Align::Left, kGain), TopLeft(124, 77, 210, 28));
-  TextButton(row, "btnUse", Tint::Green, "BoostUse", Right(18, 2, 150, 74)).button.Calls(view, &BoostItemView::Use);
+  TextButton(row, "btnUse", Tint::Green, "BoostUse", Right(18, 2, 150, 74))
+      .button.Calls(view, &BoostItemView::Use);
 }
 
 void BuildRunningTile(Object& tile) {
@@ -42,7 +44,8 @@ void AddRunning(BoostsView& view, Object& page) {
   Heading(page, "runningHeading", "BoostsRunning", Top(0, 0, 380, 56));
   Object& well = Panel(page, "running", kWell, Top(0, 58, kWidth, 258)).object();
   view.usingContent = Box(well, "usingContent", Inset(8));
-  view.usingContent->Add<GridLayout>(GridOptions{.columns = 4, .cell = kRunningSize, .spacing = Vec2(6), .padding = {}});
+  view.usingContent->Add<GridLayout>(
+      GridOptions{.columns = 4, .cell = kRunningSize, .spacing = Vec2(6), .padding = {}});
   view.usingItem = BuildRunningTile;
 
   view.noneRunning = Box(well, "noneRunning", Inset());
@@ -53,7 +56,8 @@ void AddRunning(BoostsView& view, Object& page) {
 void AddOwned(BoostsView& view, Object& page) {
   constexpr float kTop = BoostsView::kHeadHeight;
   Heading(page, "ownedHeading", "BoostsOwned", Top(0, kTop - 56, 380, 56));
-  view.content = page.AddChild("owned").Anchored(anchor::kTop).Pivoted(anchor::kTop).At(0, -kTop).Sized(kWidth, 0);
+  view.content =
+      page.AddChild("owned").Anchored(anchor::kTop).Pivoted(anchor::kTop).At(0, -kTop).Sized(kWidth, 0);
   view.content->Add<ColumnLayout>(LineOptions{.spacing = 8, .padding = {0, 6, 0, 6}, .fit = true});
   view.item = BuildOwnedRow;
 

@@ -35,7 +35,9 @@ void BuildBoostOffer(Object& tile) {
   view.normalPanel = PriceTag(face, "normalPanel", Tint::Green);
   view.priceText = Amount(*view.normalPanel, "priceText", kDiamondIcon, Outlined(), Inset(kOnFace)).text;
   view.adPanel = PriceTag(face, "adPanel", Tint::Purple);
-  Amount(*view.adPanel, "free", "Icon/icon_video", Outlined(), Inset(kOnFace)).text.object().Add<i18n>("Free");
+  Amount(*view.adPanel, "free", "Icon/icon_video", Outlined(), Inset(kOnFace))
+      .text.object()
+      .Add<i18n>("Free");
 }
 
 void BuildPointsOffer(Object& tile) {
@@ -64,10 +66,15 @@ void BuildPointsOffer(Object& tile) {
 }
 
 Object& Hanging(Object& page, std::string name, float depth, float height) {
-  return page.AddChild(std::move(name)).Anchored(anchor::kTop).Pivoted(anchor::kTop).At(0, -depth).Sized(kShelfWidth, height);
+  return page.AddChild(std::move(name))
+      .Anchored(anchor::kTop)
+      .Pivoted(anchor::kTop)
+      .At(0, -depth)
+      .Sized(kShelfWidth, height);
 }
 
-Object& Banner(Object& page, std::string name, std::string_view key, std::string_view hintKey, float depth = 0) {
+Object& Banner(Object& page, std::string name, std::string_view key, std::string_view hintKey,
+               float depth = 0) {
   Object& banner = Hanging(page, std::move(name), depth, ShopView::kBannerHeight);
   Heading(banner, "ribbon", key, Top(0, 8, 420, 56));
   Caption(banner, hintKey, Ink(kSmallSize, Align::Center, kFadedInk), Bottom(0, 6, kShelfWidth, 28));
@@ -76,8 +83,8 @@ Object& Banner(Object& page, std::string name, std::string_view key, std::string
 
 Object& Shelf(Object& page, std::string name, Vec2 cell, float depth = 0) {
   Object& shelf = Hanging(page, std::move(name), depth, 0);
-  shelf.Add<GridLayout>(
-      GridOptions{.columns = 3, .cell = cell, .spacing = Vec2(kGap), .padding = {0, 0, 0, kGap}, .fit = true});
+  shelf.Add<GridLayout>(GridOptions{
+      .columns = 3, .cell = cell, .spacing = Vec2(kGap), .padding = {0, 0, 0, kGap}, .fit = true});
   return shelf;
 }
 

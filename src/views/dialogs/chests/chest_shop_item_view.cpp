@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "views/dialogs/chests/chest_looks.h"
+#include "views/dialogs/limit_text.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
 
@@ -23,12 +24,9 @@ void ChestShopItemView::OnFirstUpdate() {
 
 void ChestShopItemView::RefreshLimit() {
   const ChestItem& offer = chestData.value();
-  limit->object().SetActive(offer.limit() != LimitType::None);
-  if (offer.limit() == LimitType::None) return;
   const ChestDataMgr& chests = ZGameDataMgr::_chestDataMgr();
-  const int bought = offer.limit() == LimitType::Day ? chests.GetBuyCount(offer.index())
-                                                     : chests.GetLifetimeBuyCount(offer.index());
-  limit->SetText(Localize("Limit", bought, offer.limitTimes()));
+  ShowLimit(*limit, {offer.limit(), offer.limitTimes()}, chests.GetBuyCount(offer.index()),
+            chests.GetLifetimeBuyCount(offer.index()));
 }
 
 void ChestShopItemView::Buy() {

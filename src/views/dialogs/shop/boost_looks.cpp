@@ -6,7 +6,9 @@
 
 namespace lw {
 
-std::string BoostPicture(const BoostItem& boost) { return "Icon/icon_boost" + std::to_string(boost.multiple()); }
+std::string BoostPicture(const BoostItem& boost) {
+  return "Icon/icon_boost" + std::to_string(boost.multiple());
+}
 
 std::string BoostName(const BoostItem& boost) { return Localize("BoostName", boost.multiple()); }
 

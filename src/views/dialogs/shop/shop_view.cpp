@@ -50,9 +50,6 @@ void ShopView::OnCreate() {
 void ShopView::OnEnable() {
   Listen(ZGameDataMgr::_boostMgr().buyBoost, &ShopView::RefreshBoostLimit);
   Listen(ZGameDataMgr::_chestDataMgr().buyChest, &ShopView::RefreshChestLimit);
-  // A new day may have begun since the last visit.
-  for (const auto& offer : bootsItems) offer->RefreshLimit();
-  for (const auto& offer : chestItems) offer->RefreshLimit();
   Start(ShowSection());
 }
 
@@ -91,7 +88,9 @@ void ShopView::RefreshChestLimit(int index) {
   }
 }
 
-Object* ShopView::GetFirstCell() const { return bootsItems.empty() ? nullptr : &bootsItems.front()->object(); }
+Object* ShopView::GetFirstCell() const {
+  return bootsItems.empty() ? nullptr : &bootsItems.front()->object();
+}
 
 void ShopView::Close() {
   DialogView::Close();
