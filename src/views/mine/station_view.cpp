@@ -1,0 +1,47 @@
+#include "views/mine/station_view.h"
+
+#include "data/state/warehouse_data_mgr.h"
+#include "data/station.h"
+#include "data/z_game_data_mgr.h"
+#include "engine/ui/image.h"
+#include "views/game_sound_manager.h"
+#include "views/mine/manager_view.h"
+#include "views/view_manager.h"
+
+namespace lw {
+
+void StationView::ListenToWallet() { Listen(ZGameDataMgr::_warehouseDataMgr().ChangeNum, &StationView::RefreshArrow); }
+
+void StationView::OnFrame() {
+  if (managerInfo && managerInfo->_status != curStatus) RefreshDiscount();
+}
+
+void StationView::UpgradeClick() {
+  soundManager()->SoundUIClick();
+  viewManager()->OpenUpgradeView(Record().type(), Record().index);
+}
+
+void StationView::RefreshManager() {
+  manager->type = Record().type();
+  manager->index = Record().index;
+  manager->RefreshManager();
+  managerInfo = manager->managerInfo;
+  RefreshDiscount();
+  OnManagerRefreshed();
+}
+
+void StationView::RefreshDiscount() {
+  curStatus = managerInfo ? managerInfo->_status : EManagerStatus::Idle;
+  const auto station = Station::Find(CurrentMine(), Record().type(), Record().index);
+  discount = station ? station->Discount() : 1;
+  RefreshArrow();
+}
+
+void StationView::RefreshArrow() {
+  const StationItem& station = Record();
+  const BigNumber& coins = ZGameDataMgr::_warehouseDataMgr().gameCoin();
+  arrow->object().SetActive(station.level < LevelCap(station.type()) &&
+                            coins.IsBiggerThan(station.price().At(station.level + 1).Multiply(discount)));
+}
+
+}  // namespace lw
