@@ -23,7 +23,8 @@ class Winding : public Visual {
 
   void Adjust(Presentation& presentation) const override {
     const float degrees = view_->elevator->position().y / kWheelRadius / Radians(1);
-    presentation.surface.toScreen = presentation.surface.toScreen * Affine::From({}, {0, 0, degrees}, Vec3(1));
+    presentation.surface.toScreen =
+        presentation.surface.toScreen * Affine::From({}, {0, 0, degrees}, Vec3(1));
   }
 
  private:
@@ -60,7 +61,8 @@ Object& AddStream(Object& parent, std::string name, const Place& place, Particle
 void AddStore(Object& site, ElevatorView& view, MainView& main) {
   view.effect = AddStream(site, "effect", Around(214, 298), FallingOre(main.area, 0, 90));
   main.transEffect = AddStream(site, "transEffect", Around(kStoreX, 406), FallingOre(main.area, 260, 50));
-  view.storeOre = Picture(site, "storeOre", Art("heap", main.area), Around(kStoreX + 8, 312, 76, 50)).object();
+  view.storeOre =
+      Picture(site, "storeOre", Art("heap", main.area), Around(kStoreX + 8, 312, 76, 50)).object();
   Object& hopper = Works(Panel(site, "hopper", "mine/hopper", Around(kStoreX, kGround - 82, 116, 168)), view);
   view.storeText = Label(hopper, "storeText", Outlined(22), Top(0, 16, 84, 30));
 }

@@ -92,7 +92,8 @@ void AddRock(Object& content, MineType mine) {
   for (int layer = 0;; ++layer) {
     const float top = kGround + kLayerHeight * static_cast<float>(layer);
     if (top >= kBottom) break;
-    auto& stone = Box(rock, "layer", TopLeft(0, top, kWidth, kLayerHeight)).Add<Image>(RockColor(mine, layer));
+    auto& stone =
+        Box(rock, "layer", TopLeft(0, top, kWidth, kLayerHeight)).Add<Image>(RockColor(mine, layer));
     stone.object().Add<Cull>(40.0F);
     if (layer > 0) Panel(stone.object(), "seam", "mine/stratum", Top(0, -38, kWidth, 40)).color = stone.color;
     Panel(stone.object(), "grain", "mine/grain", Inset()).tiled = true;

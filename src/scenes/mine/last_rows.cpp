@@ -15,7 +15,8 @@ constexpr float kButtonWidth = 276;
 
 void AddUnlockButton(Object& row, ShaftLockView& view) {
   view.btn1 = Box(row, "btn1", Sized(kButtonWidth, kPriceButtonHeight));
-  const PricedButton unlock = PriceButton(*view.btn1, "unlockBtn", Tint::Green, "NewShaft", kCoinIcon, Inset());
+  const PricedButton unlock =
+      PriceButton(*view.btn1, "unlockBtn", Tint::Green, "NewShaft", kCoinIcon, Inset());
   view.unlockBtn = unlock.button.Calls(view, &ShaftLockView::UnlockClick);
   view.valueText = unlock.price;
   view.hand = Picture(*view.btn1, "hand", "textures/hand", BottomRight(-4, -44, 72, 88)).object();
@@ -57,7 +58,9 @@ void BuildBarrierRow(Object& row) {
   view.barrierBtn = pay.button.Calls(view, &ShaftBarrierView::BarrierClick);
   view.costPanel = pay.button.object();
   view.valueTxt = pay.price;
-  view.adBtn = AdButton(wall, "adBtn", "BarrierAd", kButton).button.Calls(view, &ShaftBarrierView::AdBtnClick).object();
+  view.adBtn = AdButton(wall, "adBtn", "BarrierAd", kButton)
+                   .button.Calls(view, &ShaftBarrierView::AdBtnClick)
+                   .object();
 }
 
 }  // namespace lw::mine

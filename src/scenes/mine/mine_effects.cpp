@@ -33,7 +33,13 @@ ParticleSettings RockChips() {
 }
 
 ParticleSettings Glints(Vec2 area, float rate) {
-  return {.rate = rate, .area = area, .speed = {}, .spin = 60, .size = {16, 26}, .endScale = 0.3F, .playOnEnable = true};
+  return {.rate = rate,
+          .area = area,
+          .speed = {},
+          .spin = 60,
+          .size = {16, 26},
+          .endScale = 0.3F,
+          .playOnEnable = true};
 }
 
 ParticleSettings SkillSparks() {

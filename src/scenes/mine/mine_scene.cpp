@@ -14,7 +14,8 @@ using namespace mine;
 void AddNameSign(Object& content, MainView& view) {
   Object& sign = Panel(content, "nameSign", "mine/sign", Around(452, kGround + 52, 320, 48)).object();
   view.mineName = Label(sign, "mineName", Outlined(24), Inset({22, 0, 96, 6}));
-  view.prestigeLevel = Amount(sign, "prestigeLevel", "Icon/icon_star", Outlined(24), Right(22, 3, 72, 36)).text;
+  view.prestigeLevel =
+      Amount(sign, "prestigeLevel", "Icon/icon_star", Outlined(24), Right(22, 3, 72, 36)).text;
 }
 
 void AddBoostBadge(Object& content, MainView& view) {

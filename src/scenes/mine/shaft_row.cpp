@@ -33,7 +33,9 @@ void AddBox(Object& tunnel, ShaftItemView& view, MineType mine) {
 }
 
 void AddMiners(Object& tunnel, ShaftItemView& view) {
-  Object& walk = TapArea(tunnel, "minerParent", Around(190, kFloor, 260, 130)).Calls(view, &ShaftItemView::Click).object();
+  Object& walk = TapArea(tunnel, "minerParent", Around(190, kFloor, 260, 130))
+                     .Calls(view, &ShaftItemView::Click)
+                     .object();
   walk.SetPivot({0.1F, 0});
   MakeLiftable(walk);
   view.minerParent = walk;
@@ -49,12 +51,14 @@ void AddBlast(Object& tunnel, ShaftItemView& view) {
 void BuildShaftRow(Object& row, MineType mine, int position) {
   row.Sized(2 * (kScreenSize.x - kRowsX), kTunnel.y).Add<Cull>(kOverhang);
   auto& view = row.Add<ShaftItemView>();
-  Button& background = TapArea(row, "bgImg", Right(0, 0, kTunnel.x, kTunnel.y)).Calls(view, &ShaftItemView::Click);
+  Button& background =
+      TapArea(row, "bgImg", Right(0, 0, kTunnel.x, kTunnel.y)).Calls(view, &ShaftItemView::Click);
   view.bgImg = background.face;
   Object& tunnel = background.object();
 
   const auto propX = static_cast<float>(position % 2 == 0 ? 240 : 308);
-  Picture(tunnel, "prop", "mine/prop" + std::to_string(position % kPropKinds), Around(propX, kFloor - 31, 60, 64));
+  Picture(tunnel, "prop", "mine/prop" + std::to_string(position % kPropKinds),
+          Around(propX, kFloor - 31, 60, 64));
   Box(tunnel, "glints", Around(422, 84)).Add<Particles>(Glints({26, 110}, 1.3F));
   Object& plate = Picture(tunnel, "floorPlate", "mine/floor_plate", Around(12, 4, 40, 40)).object();
   view.floor = Label(plate, "floor", Ink(20), Inset(4));

@@ -16,7 +16,8 @@ constexpr float kOriginAboveFeet = 42;
 constexpr Place kAboveHead = At(0, 74, 48, 50);
 
 void AddSkillControls(Object& avatar, ManagerView& view) {
-  Button& skill = BlankButton(avatar, "buffBtn", Tint::Amber, kAboveHead).Calls(view, &ManagerView::BuffClick);
+  Button& skill =
+      BlankButton(avatar, "buffBtn", Tint::Amber, kAboveHead).Calls(view, &ManagerView::BuffClick);
   skill.object().Add<IdleMotion>(IdleMotion::Kind::Throb, 0.04F, 1.4F);
   view.buffBtn = skill.object();
   view.buffImg = Picture(skill.object(), "buffImg", {}, Inset({5, 3, 5, 9}));

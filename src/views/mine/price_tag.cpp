@@ -6,7 +6,9 @@
 
 namespace lw {
 
-bool HasCoinsFor(const BigNumber& price) { return ZGameDataMgr::_warehouseDataMgr().gameCoin().IsBiggerThan(price); }
+bool HasCoinsFor(const BigNumber& price) {
+  return ZGameDataMgr::_warehouseDataMgr().gameCoin().IsBiggerThan(price);
+}
 
 void ShowCoinPrice(Text& text, const BigNumber& price) {
   constexpr Color kRed{1, 0, 0, 1};

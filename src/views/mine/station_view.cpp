@@ -10,7 +10,9 @@
 
 namespace lw {
 
-void StationView::ListenToWallet() { Listen(ZGameDataMgr::_warehouseDataMgr().ChangeNum, &StationView::RefreshArrow); }
+void StationView::ListenToWallet() {
+  Listen(ZGameDataMgr::_warehouseDataMgr().ChangeNum, &StationView::RefreshArrow);
+}
 
 void StationView::OnFrame() {
   if (managerInfo && managerInfo->_status != curStatus) RefreshDiscount();

@@ -34,8 +34,8 @@ Routine TransporterView::Work() {
     if (!store.IsBiggerThanZero() || !limit.IsBiggerAndNotEquals(capacity)) break;
 
     const float seconds = Pace(EManagerBufKind::LoadingSpeed) * DeltaTime();
-    const Scoop scoop =
-        TakeScoop(LWarehouseManager::GetLoadingSpeed(*warehouseInfo).Multiply(seconds), store, capacity, limit);
+    const Scoop scoop = TakeScoop(LWarehouseManager::GetLoadingSpeed(*warehouseInfo).Multiply(seconds), store,
+                                  capacity, limit);
     capacity.Add(scoop.amount);
     elevators.MinusStoreNum(area, scoop.amount);
     ZGameDataMgr::_warehouseDataMgr().AddTotalTransportation(area, scoop.amount);

@@ -14,7 +14,9 @@ constexpr float kSlotDelay = 0.2F;
 
 }  // namespace
 
-void WorkerView::OnEnable() { Listen(ZGameDataMgr::_chestDataMgr().useCardHandler, &WorkerView::RefreshSkeleton); }
+void WorkerView::OnEnable() {
+  Listen(ZGameDataMgr::_chestDataMgr().useCardHandler, &WorkerView::RefreshSkeleton);
+}
 
 void WorkerView::OnFirstUpdate() {
   startPos = object().position();
