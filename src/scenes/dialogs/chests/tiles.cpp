@@ -44,7 +44,7 @@ void BuildCardTile(Object& tile) {
   const CopiesBarParts copies = CopiesBar(owned, "count", Bottom(0, 9, 120, 24));
   view.proImg = copies.fill;
   view.count = copies.text;
-  view.use = Picture(owned, "use", "Icon/icon_check", TopLeft(-4, -4, 44, 44)).object();
+  view.use = Picture(owned, "use", "chest/card_in_use", TopLeft(-4, -4, 44, 44)).object();
 
   const LabelledButton use =
       TextButton(tile, "btn", Tint::Green, "", Bottom(0, 6 - kCardButtonRoom, 136, 54));
