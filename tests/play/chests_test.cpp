@@ -11,6 +11,7 @@
 #include "engine/anim/tween.h"
 #include "support/game_driver.h"
 #include "views/dialogs/chests/card_item_view3.h"
+#include "views/dialogs/chests/card_list_view.h"
 #include "views/view_manager.h"
 
 namespace lw::test {
@@ -34,7 +35,7 @@ int CopiesOf(int id) {
 class ChestsTest : public testing::Test {
  protected:
   // Every chest holds five copies of the only rare card, and common ones.
-  ChestsTest() {
+  void Launch() {
     Prefs().SetInt("player_guide", 1);
     Assets().Override("Config/CardIntro.csv",
                       "ID,CardType,Quality,ElevatorID\n1000,0,1,0\n1007,0,4,0\n1100,1,1,0\n1101,1,1,0\n"
@@ -42,12 +43,13 @@ class ChestsTest : public testing::Test {
     Assets().Override("Config/ChestInfo.csv",
                       "Quality,Cards,Character,Rare,Epic,Legendary\n0,20,3,1=5,,\n1,20,3,1=5,,\n"
                       "2,40,5,1=5,,\n5,20,3,1=5,,\n");
+    game.Start();
+    CloseGreetings();
   }
 
   void Begin(const std::string& heldChests = "") {
     Prefs().SetString("Player_Chests_Key", heldChests);
-    game.Start();
-    CloseGreetings();
+    Launch();
   }
 
   void CloseGreetings() {
@@ -97,8 +99,8 @@ TEST_F(ChestsTest, ABoughtChestGivesACardThatChangesTheMinersForGood) {
   // With the best cards on the other two stations, the miners set the income.
   Prefs().SetString("Player_Cards_Key", "1007===10===0===1100===1===0===1207===10===0");
   Prefs().SetString("Player_Cards_Using_Key", "0===1007===1===1100===2===1207");
-  Prefs().SetInt("Player_Game_Money", 250);
   Begin();
+  ZGameDataMgr::_warehouseDataMgr().PlusGameMoney(250 - Diamonds());
   for (const auto& [station, index] : {std::pair{EManagerType::Shaft, 100000}, {EManagerType::Elevator, 200000}, {EManagerType::Warehouse, 300000}}) {
     ManagerRoster& roster = ZGameDataMgr::Managers(station);
     roster.AssignedManager(MineType::Gold, roster.AddNewHireManager(MineType::Gold, false, index), index);
@@ -129,8 +131,8 @@ TEST_F(ChestsTest, ABoughtChestGivesACardThatChangesTheMinersForGood) {
   EXPECT_EQ(game.TextOf("idleValue"), income);
   EXPECT_TRUE(MineShows("miner/miner_1102"));
 
-  game.Restart();
-  CloseGreetings();
+  game.Reopen();
+  Launch();
   EXPECT_EQ(Diamonds(), 50);
   EXPECT_EQ(game.TextOf("idleValue"), income);
   EXPECT_TRUE(MineShows("miner/miner_1102"));
@@ -153,8 +155,8 @@ TEST_F(ChestsTest, TheDailyGiftIsGivenOnceADay) {
 TEST_F(ChestsTest, AnInterruptedOpeningLeavesEitherTheChestOrItsCards) {
   const std::pair<const char*, std::function<void()>> interruptions[] = {
       {"windows closed", [this] { game.Find<ViewManager>().CloseWins(); }},
-      {"paused and killed", [this] { game.Pause(), game.Kill(), game.Start(); }},
-      {"quit", [this] { game.Restart(); }}};
+      {"paused and killed", [this] { game.Pause(), game.Kill(), Launch(); }},
+      {"quit", [this] { game.Reopen(), Launch(); }}};
   Begin("1===9");
   int opened = 0;
   for (const auto& [name, interrupt] : interruptions) {
@@ -165,7 +167,7 @@ TEST_F(ChestsTest, AnInterruptedOpeningLeavesEitherTheChestOrItsCards) {
       game.Tap("chest1/chestImg");
       game.Wait(dealing ? kRattle : 0.4);
       interrupt();
-      CloseGreetings();
+      game.Wait(kRattle);
       opened += dealing ? 1 : 0;
       EXPECT_EQ(Chests().GetOwnCount(ChestType::Common), 9 - opened);
       EXPECT_EQ(CopiesOf(kRareMiner), 5 * opened);
@@ -252,8 +254,8 @@ TEST_F(ChestsTest, TheCollectionPutsOwnedCardsFirstAndKeepsTheirPlaces) {
   Begin();
   const auto leftToRight = [this] {
     std::map<float, std::string> tiles;
-    for (const ScreenItem& item : game.Screen()) {
-      if (item.object->name().starts_with("card1")) tiles[item.object->position().x] = item.object->name();
+    for (const auto& tile : game.Find<CardListView>().content->children()) {
+      tiles[tile->position().x] = tile->name();
     }
     std::string names;
     for (const auto& [x, name] : tiles) names += name + " ";
