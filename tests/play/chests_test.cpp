@@ -73,8 +73,8 @@ class ChestsTest : public testing::Test {
   void OpenOffer(int offer) {
     Press("btnCards");
     Press("btnGetChests");
-    game.Find<ViewManager>().OpenChestInfo(*LChestManager::GetChestItemByID(offer));
-    game.Wait(0.5);
+    game.Wait(1);
+    Press("shopView/chest" + std::to_string(offer) + "/btnBuy");
   }
 
   void OpenAndTakeCards(const std::string& page) {
@@ -150,6 +150,11 @@ TEST_F(ChestsTest, TheDailyGiftIsGivenOnceADay) {
   EXPECT_TRUE(game.ShowsText(Localize("NoEnoughTimes")));
   EXPECT_EQ(Chests().GetOwnCount(ChestType::ADChest), 1);
   EXPECT_EQ(Diamonds(), diamonds);
+
+  Press("chestInfo/btnClose");
+  EXPECT_EQ(game.TextOf("shopView/chest1/limit"), Localize("Limit", 1, 1));
+  Press("shopView/chest1/btnBuy");
+  EXPECT_FALSE(game.Shows("chestInfo"));
 }
 
 TEST_F(ChestsTest, AnInterruptedOpeningLeavesEitherTheChestOrItsCards) {
