@@ -28,7 +28,8 @@ int Diamonds() { return ZGameDataMgr::_warehouseDataMgr().gameMoney(); }
 int CopiesOf(int id) {
   const auto card = Chests().GetCardInfoByID(id);
   int copies = card->cardCount;
-  for (int level = 0; level < card->level; ++level) copies += LChestManager::GetLevelUpCost(level, card->quality());
+  for (int level = 0; level < card->level; ++level)
+    copies += LChestManager::GetLevelUpCost(level, card->quality());
   return copies;
 }
 
@@ -101,7 +102,9 @@ TEST_F(ChestsTest, ABoughtChestGivesACardThatChangesTheMinersForGood) {
   Prefs().SetString("Player_Cards_Using_Key", "0===1007===1===1100===2===1207");
   Begin();
   ZGameDataMgr::_warehouseDataMgr().PlusGameMoney(250 - Diamonds());
-  for (const auto& [station, index] : {std::pair{EManagerType::Shaft, 100000}, {EManagerType::Elevator, 200000}, {EManagerType::Warehouse, 300000}}) {
+  for (const auto& [station, index] : {std::pair{EManagerType::Shaft, 100000},
+                                       {EManagerType::Elevator, 200000},
+                                       {EManagerType::Warehouse, 300000}}) {
     ManagerRoster& roster = ZGameDataMgr::Managers(station);
     roster.AssignedManager(MineType::Gold, roster.AddNewHireManager(MineType::Gold, false, index), index);
   }
@@ -207,7 +210,8 @@ TEST_F(ChestsTest, DealtCardsLieInRowsAndCountUpToWhatThePlayerOwns) {
   EXPECT_EQ(game.TextOf("dealt1102/proText"), "127/130");
   game.Tap("dealLayer");
   game.Tap("dealLayer");
-  EXPECT_TRUE(game.WaitUntil([this] { return game.Shows("ChestTapToGoOn"); }, 1)) << "the deal was not hurried";
+  EXPECT_TRUE(game.WaitUntil([this] { return game.Shows("ChestTapToGoOn"); }, 1))
+      << "the deal was not hurried";
   game.Wait(2);
 
   const auto tiles = game.Find<ViewManager>().chests->GetAllInChildren<CardItemView3>();
