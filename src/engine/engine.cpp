@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/platform/audio.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/gestures.h"
 #include "engine/ui/layout.h"
 
 namespace lw {
@@ -13,6 +14,7 @@ void Engine::Frame(float seconds) {
   stage.BeginFrame(seconds);
   Speaker().Advance(stage.time().delta);
   input().Dispatch();
+  Gestures::Current().Update(input().touches(), stage.time().delta);
   stage.Update();
   tween::Advance(stage.time().delta);
   stage.LateUpdate();

@@ -4,6 +4,7 @@
 
 #include "engine/anim/skeleton_pose.h"
 #include "engine/platform/log.h"
+#include "engine/render/material.h"
 
 namespace lw {
 namespace {
@@ -11,7 +12,12 @@ namespace {
 constexpr float kFadeSeconds = 0.12F;
 // How far limbs and props may swing out of the figure's box.
 constexpr float kSwingRoom = 70;
-constexpr Vec2 kGlowOffsets[] = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
+// A rim is the figure's silhouette, drawn a little way off in each of these directions.
+constexpr Vec2 kRimDirections[] = {{-1, 0}, {-0.7F, -0.7F}, {0, -1}, {0.7F, -0.7F},
+                                   {1, 0},  {0.7F, 0.7F},   {0, 1},  {-0.7F, 0.7F}};
+constexpr float kOutlineWidth = 2;
+constexpr float kGlowWidth = 5;
+constexpr float kGlowAlpha = 0.12F;
 
 void DrawParts(DrawList& list, const Surface& surface, const Figure& figure,
                const SkeletonPose::Placements& placed, std::uint32_t props, Paint paint) {
@@ -120,14 +126,23 @@ void Skeleton::Draw(DrawList& list, const Surface& surface) {
   pose.Place(placed);
 
   const std::uint32_t props = clip_ ? clip_->props : 0;
-  if (glow.a > 0) {
-    for (const Vec2 offset : kGlowOffsets) {
+  const auto drawRim = [&](float width, Color rim) {
+    for (const Vec2 direction : kRimDirections) {
       Surface shifted = surface;
-      shifted.toScreen.origin = surface.toScreen.Point({offset, 0});
-      DrawParts(list, shifted, *figure_, placed, props, {.color = glow, .tone = Tone::Silhouette});
+      shifted.toScreen.origin = surface.toScreen.Point({direction * width, 0});
+      DrawParts(list, shifted, *figure_, placed, props, {.color = rim, .tone = Tone::Silhouette});
     }
+  };
+  if (material_ && material_->IsKeywordEnabled(Material::kGlowOn)) {
+    drawRim(kGlowWidth, material_->GetColor(Material::kGlowColor).WithAlpha(kGlowAlpha));
+    drawRim(kOutlineWidth, material_->GetColor(Material::kOutlineColor));
   }
   DrawParts(list, surface, *figure_, placed, props, {.color = color});
+}
+
+Material& Skeleton::material() {
+  if (!material_) material_ = std::make_shared<Material>();
+  return *material_;
 }
 
 bool Skeleton::Contains(Vec2 local) {

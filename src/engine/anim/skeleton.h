@@ -2,6 +2,7 @@
 // from game time and it is posed only when drawn, so a figure that nobody sees costs nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 
 namespace lw {
 
+class Material;
 struct Figure;
 struct SkeletonClip;
 
@@ -39,19 +41,21 @@ class Skeleton : public Graphic {
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale);
 
+  // Makes the figure glow, as for a selection.
+  Material& material();
+
   void Draw(DrawList& list, const Surface& surface) override;
   // The object's rectangle if it has one, otherwise the figure's own box.
   bool Contains(Vec2 local) override;
 
   // A clip played once has reached its end, where it stays. Carries the clip's name.
   Event<std::string_view> Completed;
-  // A rim of this colour around the figure, as for a selection; none while it is transparent.
-  Color glow = Color().WithAlpha(0);
 
  private:
   double Elapsed() const;
   void ScheduleCompletion();
 
+  std::shared_ptr<Material> material_;
   const Figure* figure_ = nullptr;
   const SkeletonClip* clip_ = nullptr;
   Repeat repeat_ = Repeat::Loop;

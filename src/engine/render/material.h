@@ -25,6 +25,13 @@ class Material {
   static constexpr std::string_view kTint = "_Color";
   static constexpr std::string_view kProgress = "_ProgressValue";
 
+  // What a skeleton heeds: while the first keyword is enabled it has a rim of the outline colour, within a
+  // fainter and wider one of the glow colour.
+  static constexpr std::string_view kGlowOn = "_GLOWSET_OPEN";
+  static constexpr std::string_view kGlowOff = "_GLOWSET_CLOSE";
+  static constexpr std::string_view kGlowColor = "_GlowColor";
+  static constexpr std::string_view kOutlineColor = "_OutlineColor";
+
   explicit Material(std::string_view shader = kDefaultShader) : shader_(shader) {}
   static bool HasShader(std::string_view shader);
   [[nodiscard]] std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
