@@ -5,7 +5,6 @@
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/theme.h"
 #include "scenes/mine/mine_scene.h"
-#include "views/tutorial/guide_controller.h"
 
 namespace lw {
 namespace {
@@ -65,7 +64,7 @@ void BuildGame(Scene& scene, MineType mine) {
   AddWindows(main);
   AddFeedback(main);
   BuildMine(scene, main, mine);
-  root.Add<GuideController>();
+  AddTutorial(main);
 }
 
 }  // namespace lw

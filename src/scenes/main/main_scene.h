@@ -2,18 +2,10 @@
 #pragma once
 
 #include "engine/scene/stage.h"
+#include "views/tutorial/guide.h"
 #include "views/view_manager.h"
 
 namespace lw {
-
-// The fixed buttons that the tutorial points at. Whoever builds one enters it here.
-struct GuideTargets {
-  Handle<Object> upgradeBtn, upgradeCloseBtn;
-  Handle<Object> hireBtn, managersCloseBtn;
-  Handle<Object> elevatorManager, warehouseManager;
-  Handle<Object> boost, confirmBtn, confirmWinCloseBtn, boostShopCloseBtn;
-  Handle<Object> boostList, boostListCloseBtn;
-};
 
 // What the builders of a mine's scene and of the windows share while they work.
 struct MainScene {
@@ -41,5 +33,7 @@ void BuildGame(Scene& scene, MineType mine);
 void AddHud(MainScene& main);
 void AddFeedback(MainScene& main);
 void AddSounds(MainScene& main);
+// Last, when all its targets exist.
+void AddTutorial(MainScene& main);
 
 }  // namespace lw
