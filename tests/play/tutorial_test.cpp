@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-
-
 #include "data/state/boost_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/scroll_area.h"
@@ -33,7 +31,9 @@ class Tutorial : public testing::Test {
     }
   }
 
-  static bool MineRunsByItself() { return ZGameDataMgr::GetTotalExtraction(MineType::Gold).IsBiggerThanZero(); }
+  static bool MineRunsByItself() {
+    return ZGameDataMgr::GetTotalExtraction(MineType::Gold).IsBiggerThanZero();
+  }
 
   test::GameDriver game;
   std::set<int> tappedSteps;

@@ -47,7 +47,8 @@ TEST_F(MainScreen, OfflineEarningsStopAtThreeDaysAndADoubleTapPaysOnce) {
   const double reward = LeaveAManagedMine(100 * 3600, 72 * 3600);
   const double before = Coins();
   const auto items = game.Screen();
-  const Vec2 button = *std::ranges::find_if(items, [](const auto& item) { return item.path.ends_with("btnCollect"); })->tap;
+  const Vec2 button =
+      *std::ranges::find_if(items, [](const auto& item) { return item.path.ends_with("btnCollect"); })->tap;
   game.Tap(button);
   EXPECT_FALSE(game.CanTap("btnCollect"));
   game.Tap(button);

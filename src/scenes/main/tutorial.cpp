@@ -23,8 +23,12 @@ Guide& AddHand(MainScene& main) {
   Object& veil = Veil(main.root, "guide", order::kTutorialDim, 0.5F);
   Object& hand = veil.AddChild("target");
   hand.Add<Canvas>(order::kTutorialHand);
-  Picture(hand, "ring", "ui/ring", Sized(92, 92)).object().Add<IdleMotion>(IdleMotion::Kind::Throb, 0.16F, 0.9F);
-  Picture(hand, "hand", "textures/hand", At(14, -76, 90, 110)).object().Add<IdleMotion>(IdleMotion::Kind::Bob, 10.0F, 0.9F);
+  Picture(hand, "ring", "ui/ring", Sized(92, 92))
+      .object()
+      .Add<IdleMotion>(IdleMotion::Kind::Throb, 0.16F, 0.9F);
+  Picture(hand, "hand", "textures/hand", At(14, -76, 90, 110))
+      .object()
+      .Add<IdleMotion>(IdleMotion::Kind::Bob, 10.0F, 0.9F);
 
   auto& guide = veil.Add<Guide>();
   static_cast<GuideTargets&>(guide) = main.guideTargets;
@@ -38,14 +42,14 @@ GuideDialogue& AddDialogueBox(MainScene& main) {
   auto& dialogue = veil.Add<GuideDialogue>();
   for (int i = 0; i < kDialogues; ++i) dialogue.keys.push_back("Guide" + std::to_string(i));
 
-  Picture(veil, "foreman", "textures/guide", BottomRight(20, 270, 240, 280))
+  Picture(veil, "foreman", "textures/guide", BottomRight(24, 330, 216, 252))
       .object()
       .Add<IdleMotion>(IdleMotion::Kind::Bob, 3.0F, 2.4F);
-  Object& box = Panel(veil, "box", kFrame, Bottom(0, 24, 692, 266)).object();
+  Object& box = Panel(veil, "box", kFrame, Bottom(0, kBottomBarHeight + 6, 696, 226)).object();
   Object& plate = Panel(box, "name", "ui/button_amber", TopLeft(34, -30, 260, 62)).object();
   Caption(plate, "GuideName", Outlined(), Inset(kOnFace));
-  dialogue.content = Label(box, "content", Wrapped(Ink(28, Align::Left)), Inset({42, 40, 42, 58}));
-  Caption(box, "GuideContinue", Ink(kSmallSize, Align::Right, kFadedInk), BottomRight(42, 28, 300, 30))
+  dialogue.content = Label(box, "content", Wrapped(Ink(27, Align::Left)), Inset({40, 36, 40, 54}));
+  Caption(box, "GuideContinue", Ink(kSmallSize, Align::Right, kFadedInk), BottomRight(42, 26, 300, 30))
       .object()
       .Add<IdleMotion>(IdleMotion::Kind::Drift, 4.0F, 1.2F);
   return dialogue;

@@ -8,7 +8,15 @@ namespace lw {
 
 class AudioManager : public Component {
  public:
-  enum class SFX_ENUM { SFX_READY_GO, SFX_GOOD, SFX_GREAT, SFX_EXCELLENT, SFX_AMAZING, SFX_UNBEARABLE, SFX_BINGO };
+  enum class SFX_ENUM {
+    SFX_READY_GO,
+    SFX_GOOD,
+    SFX_GREAT,
+    SFX_EXCELLENT,
+    SFX_AMAZING,
+    SFX_UNBEARABLE,
+    SFX_BINGO
+  };
 
   // The first one that was created.
   static Handle<AudioManager> Instance();
@@ -17,7 +25,8 @@ class AudioManager : public Component {
   void PlayMusic();
   void StopMusic() { m_audioTrackSrc->Stop(); }
 
-  AudioClip m_readygoClip, m_goodClip, m_greatClip, m_excellentClip, m_amazingClip, m_unbearableClip, m_binggoClip;
+  AudioClip m_readygoClip, m_goodClip, m_greatClip, m_excellentClip, m_amazingClip, m_unbearableClip,
+      m_binggoClip;
   AudioClip m_musicClip;
   bool isMuted = false;
 

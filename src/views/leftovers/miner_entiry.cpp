@@ -26,7 +26,9 @@ void MinerState::SetFlags(std::initializer_list<std::string_view> off, std::stri
   mAnimator->SetBool(on, true);
 }
 
-FSMIdleState::FSMIdleState(FSMSystem& system) : MinerState(system, kIdle) { AddTransition(kToMining, kMining); }
+FSMIdleState::FSMIdleState(FSMSystem& system) : MinerState(system, kIdle) {
+  AddTransition(kToMining, kMining);
+}
 
 void FSMIdleState::TransitionReason() {
   if (!mFSMSystem) return LogDebug("The idle miner has no state machine");

@@ -1,4 +1,5 @@
-// A prototype of a miner that is driven by a state machine. No scene places it: the mine's own is `MinerView`.
+// A prototype of a miner that is driven by a state machine. No scene places it: the mine's own is
+// `MinerView`.
 #pragma once
 
 #include <initializer_list>

@@ -71,7 +71,8 @@ void Guide::HideGuide() {
 }
 
 void Guide::SetTempSort() {
-  if (const Handle<Object> released = std::exchange(tempGO, {})) released->Get<Canvas>()->overrideSorting = false;
+  if (const Handle<Object> released = std::exchange(tempGO, {}))
+    released->Get<Canvas>()->overrideSorting = false;
 }
 
 void Guide::ResetGuidePos(float ylengh, float xlengh) {

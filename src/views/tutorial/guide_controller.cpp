@@ -44,7 +44,9 @@ bool IsAlreadyDone(GuideTarget target) {
 
 }  // namespace
 
-bool GuideController::IsFinished() { return UserDefault::getInstance().getBoolForKey(GameSaveKey::_PLAYER_GUIDE); }
+bool GuideController::IsFinished() {
+  return UserDefault::getInstance().getBoolForKey(GameSaveKey::_PLAYER_GUIDE);
+}
 
 void GuideController::DoGuide(int index) {
   guideIndex_ = std::max(index, 0);
@@ -54,7 +56,8 @@ void GuideController::DoGuide(int index) {
   if (guideIndex_ >= std::ssize(GuideSteps())) return Finish();
 
   const GuideStep& step = GuideSteps()[guideIndex_];
-  if (step.resumePoint) UserDefault::getInstance().setIntegerForKey(GameSaveKey::_PLAYER_GUIDE_INDEX, guideIndex_);
+  if (step.resumePoint)
+    UserDefault::getInstance().setIntegerForKey(GameSaveKey::_PLAYER_GUIDE_INDEX, guideIndex_);
   guide->object().SetActive(!step.dialogue);
   if (step.dialogue) return guideDialog->initContent(*step.dialogue);
   leading_ = Start(Lead(step.target));

@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 
-
 namespace lw {
 
 enum class GuideTarget {
