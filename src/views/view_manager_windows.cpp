@@ -20,6 +20,7 @@
 #include "views/dialogs/shop/shop_view.h"
 
 // Rewards
+#include "views/dialogs/rewards/achievement_view.h"
 
 // Map and research
 
@@ -153,7 +154,9 @@ void ViewManager::OpenAchievement() {
   if (!IsOpen(achievement)) ShowWithAdHook(achievement);
 }
 
-void ViewManager::RefreshAchievementCell() {}
+void ViewManager::RefreshAchievementCell() {
+  if (IsOpen(achievement)) ViewOf<AchievementView>(achievement).RefreshAllCell();
+}
 
 void ViewManager::OpenTaskInfoView() {
   if (!IsOpen(taskInfo)) ShowWithAdHook(taskInfo);

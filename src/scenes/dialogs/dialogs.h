@@ -24,6 +24,11 @@ void AddAdBoostDialog(MainScene& main);
 void AddDiamondStoreDialog(MainScene& main);
 
 // Rewards
+void AddWheelDialog(MainScene& main);
+void AddAchievementsDialog(MainScene& main);
+void AddTaskBar(MainScene& main);
+void AddTaskDialog(MainScene& main);
+void AddSignInDialog(MainScene& main);
 
 // Map and research
 

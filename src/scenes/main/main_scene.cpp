@@ -42,6 +42,11 @@ void AddWindows(MainScene& main) {
   AddDiamondStoreDialog(main);
 
   // Rewards
+  AddWheelDialog(main);
+  AddAchievementsDialog(main);
+  AddTaskBar(main);
+  AddTaskDialog(main);
+  AddSignInDialog(main);
 
   // Map and research
 
