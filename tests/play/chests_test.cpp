@@ -235,6 +235,8 @@ TEST_F(ChestsTest, TheTimedChestJoinsAnOpenCarousel) {
   OpenCarousel();
   game.WaitFor("gainChest", 181);
   game.Tap("btnTake");
+  EXPECT_FALSE(game.CanTap("chest2/chestImg")) << "a double tap reaches the window beneath";
+  game.Wait(0.5);
   EXPECT_FALSE(game.CanTap("chest0/chestImg"));
   OpenAndTakeCards("chest2");
   EXPECT_FALSE(game.Shows("nextBtn"));

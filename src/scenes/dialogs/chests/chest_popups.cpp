@@ -58,6 +58,7 @@ void AddGainChestPopup(MainScene& main) {
   Object& window = main.AddWindow("gainChest");
   auto& view = window.Add<GainChestView>();
 
+  view.shield = TapArea(window, "shield", Inset()).object();
   Object& scene = Box(window, "bgGO", Inset());
   view.bgGO = scene;
   Curtain(scene);

@@ -14,12 +14,14 @@ namespace {
 constexpr float kDropHeight = 320;
 constexpr float kDropSeconds = 0.6F;
 constexpr float kFlightSeconds = 1;
+constexpr float kDoubleTapSeconds = 0.4F;
 
 }  // namespace
 
 void GainChestView::OnEnable() {
   soundManager()->SoundChestGain();
   bgGO->SetActive(true);
+  shield->SetActive(true);
   ShowChest(chestType, *chestImg, *typeImg, *titleText);
   Describe();
   Object& chest = chestImg->object();
@@ -42,6 +44,7 @@ void GainChestView::Include(ChestType type, int more) {
 void GainChestView::Click() {
   soundManager()->SoundChestGet();
   bgGO->SetActive(false);
+  Start(LowerShield());
   Object& chest = chestImg->object();
   tween::Complete(chest);
   tween::Scale(chest, 0, kFlightSeconds).Eased(Ease::InQuad);
@@ -49,6 +52,11 @@ void GainChestView::Click() {
     object().SetActive(false);
     Punch(*chestBtn);
   });
+}
+
+Routine GainChestView::LowerShield() {
+  co_await Seconds(kDoubleTapSeconds);
+  shield->SetActive(false);
 }
 
 }  // namespace lw

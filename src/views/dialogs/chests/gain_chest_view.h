@@ -24,6 +24,8 @@ class GainChestView : public ViewBase {
   Handle<Text> titleText, desText;
   Handle<Image> chestImg, typeImg;
   Handle<Object> bgGO, target, chestBtn;
+  // Swallows the second half of a double tap, which could buy something in the window beneath.
+  Handle<Object> shield;
 
  protected:
   void OnEnable() override;
@@ -31,6 +33,7 @@ class GainChestView : public ViewBase {
 
  private:
   void Describe();
+  Routine LowerShield();
 };
 
 }  // namespace lw
