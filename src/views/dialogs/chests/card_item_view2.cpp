@@ -26,7 +26,7 @@ struct Pose {
   std::string_view figure, clip;
   float x;
 };
-constexpr Pose kDigging{"miner/miner_", "wk", 16}, kPushing{"transporter/transporter_", "tc", 30};
+constexpr Pose kDigging{"miner/miner_", "wk", 6}, kPushing{"transporter/transporter_", "tc", 30};
 
 }  // namespace
 
