@@ -18,7 +18,7 @@ constexpr int kFlyingIcons = 8;
 constexpr float kBurstSeconds = 0.5F;
 
 void BuildToast(Object& toast) {
-  toast.Sized(620, 68).Add<Image>(kPill);
+  toast.Sized(540, 68).Add<Image>(kPill);
   toast.Add<PromptView>().infoText = Label(toast, "infoText", Wrapped(Outlined()), Inset({24, 4, 24, 4}));
 }
 
@@ -64,7 +64,7 @@ void AddFeedback(MainScene& main) {
   views.goldEffect = CurrencyFlight(layer, "goldEffect", kCoinIcon, *views.gameCoinValue);
   views.diamondEffect = CurrencyFlight(layer, "diamondEffect", kDiamondIcon, *views.gameMoneyValue);
 
-  Object& toasts = Box(layer, "promptContent", Top(0, 200, 620, 400));
+  Object& toasts = Box(layer, "promptContent", Top(0, kTopBarHeight + 4, 540, 400));
   toasts.Add<ColumnLayout>(LineOptions{.spacing = 8, .align = anchor::kTop});
   views.promptContent = toasts;
   views.promptTemplate = BuildToast;
