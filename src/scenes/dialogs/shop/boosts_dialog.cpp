@@ -12,6 +12,8 @@ using namespace theme;
 
 constexpr float kWidth = BoostsView::kPageWidth;
 constexpr Vec2 kRunningSize{120, 118};
+// One for every multiple that is on offer.
+constexpr int kRunningSlots = 8;
 constexpr TextStyle kEmptyNote = Wrapped(Ink(kBodySize - 2, Align::Center, kFadedInk));
 
 void BuildOwnedRow(Object& row) {
@@ -39,16 +41,21 @@ void BuildRunningTile(Object& tile) {
   view.duration = Label(pill, "duration", Ink(17, Align::Center, kWhite), Inset({4, 0, 4, 0}));
 }
 
-// Two rows of four hold one boost of every multiple.
+Object& RunningGrid(Object& well, std::string name) {
+  Object& grid = Box(well, std::move(name), Inset(8));
+  grid.Add<GridLayout>(GridOptions{.columns = 4, .cell = kRunningSize, .spacing = Vec2(6), .padding = {}});
+  return grid;
+}
+
 void AddRunning(BoostsView& view, Object& page) {
   Heading(page, "runningHeading", "BoostsRunning", Top(0, 0, 380, 56));
   Object& well = Panel(page, "running", kWell, Top(0, 58, kWidth, 258)).object();
-  view.usingContent = Box(well, "usingContent", Inset(8));
-  view.usingContent->Add<GridLayout>(
-      GridOptions{.columns = 4, .cell = kRunningSize, .spacing = Vec2(6), .padding = {}});
+  Object& slots = RunningGrid(well, "slots");
+  for (int slot = 0; slot < kRunningSlots; ++slot) Panel(slots, "slot", kBlank, {}).color = kWhite.WithAlpha(0.2F);
+  view.usingContent = RunningGrid(well, "usingContent");
   view.usingItem = BuildRunningTile;
 
-  view.noneRunning = Box(well, "noneRunning", Inset());
+  view.noneRunning = Panel(well, "noneRunning", kWell, Inset()).object();
   Picture(*view.noneRunning, "picture", "shop/hourglass", Top(0, 22, 120, 120));
   Caption(*view.noneRunning, "BoostsNoneRunning", kEmptyNote, Bottom(0, 22, 460, 84));
 }
