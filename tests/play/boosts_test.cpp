@@ -95,6 +95,7 @@ TEST_F(BoostsPlay, NothingIsTakenForAPurchaseThatIsRefused) {
   SetDiamonds(300);
   BuyBoost(509, 2);
   EXPECT_TRUE(game.ShowsText("reached the limit"));
+  game.ScrollTo("boost506/btnBuy");
   EXPECT_EQ(game.TextOf("boost509/limit"), "Limit 1/1");
 
   Restart(2 * kDay);

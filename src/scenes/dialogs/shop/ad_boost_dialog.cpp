@@ -15,6 +15,7 @@ constexpr int kHour = 3600;
 constexpr int kHoursPerAd = GameConst::_ADBOOST_SECOND_ONCE / kHour;
 constexpr int kMostHours = GameConst::_MAX_ADBOOST_SECOND / kHour;
 constexpr float kTankWidth = 520;
+constexpr float kLastLabel = kTankWidth / 2 - 20;
 
 void AddPicture(Object& body) {
   Object& scene = Panel(body, "picture", "shop/ad_boost", Top(0, 0, 548, 250)).object();
@@ -34,7 +35,7 @@ void AddTank(AdBoostView& view, Object& body) {
     if (hours > 0 && hours < kMostHours)
       Box(track, "notch", At(x, 0, 3, 38)).Add<Image>(kInk.WithAlpha(0.6F));
     if (hours % (2 * kHoursPerAd) != 0) continue;
-    Label(track, "hours", Ink(18, Align::Center, kFadedInk), At(x * 0.98F, -38, 70, 26))
+    Label(track, "hours", Ink(18, Align::Center, kFadedInk), At(std::clamp(x, -kLastLabel, kLastLabel), -38, 70, 26))
         .SetText(Localize("TimeH", hours));
   }
 }
