@@ -2,6 +2,7 @@
 #include "views/view_manager.h"
 
 #include "data/state/achievement_mgr.h"
+#include "data/state/boost_mgr.h"
 #include "data/state/chest_data_mgr.h"
 #include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
@@ -24,6 +25,8 @@ void ViewManager::OnEnable() {
   Listen(ZGameDataMgr::_warehouseDataMgr().ChangeNum, &ViewManager::RefreshGameCoin);
   Listen(ZGameDataMgr::_warehouseDataMgr().ChangeMoneyNum, &ViewManager::RefreshGameMoney);
   Listen(ZGameDataMgr::_chestDataMgr().chestCountChange, &ViewManager::RefreshChestPoint);
+  Listen(ZGameDataMgr::_boostMgr().useBoost, &ViewManager::RefreshIdleCoin);
+  Listen(ZGameDataMgr::_boostMgr().removeBoost, &ViewManager::RefreshIdleCoin);
   Listen(ZGameDataMgr::_chestDataMgr().useCardHandler, &ViewManager::RefreshIdleCoin);
   Listen(ZGameDataMgr::_chestDataMgr().openChestRefresh, &ViewManager::RefreshIdleCoin);
 }

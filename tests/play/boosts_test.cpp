@@ -13,7 +13,9 @@ class BoostsPlay : public ShopFixture {
  protected:
   static float Multiplier() { return ZGameDataMgr::GetBuffValue(kMine); }
   static int AdSeconds() { return Boosts().adBoost().lastForSecond; }
-  static int Owned(int id) { return Boosts().boostItems().contains(id) ? Boosts().boostItems().at(id)->count : 0; }
+  static int Owned(int id) {
+    return Boosts().boostItems().contains(id) ? Boosts().boostItems().at(id)->count : 0;
+  }
 };
 
 TEST_F(BoostsPlay, ABoughtBoostDoublesTheIncomeAcrossRestartsUntilItRunsOut) {
@@ -45,6 +47,16 @@ TEST_F(BoostsPlay, ABoughtBoostDoublesTheIncomeAcrossRestartsUntilItRunsOut) {
   EXPECT_TRUE(game.Shows("noneRunning"));
 }
 
+TEST_F(BoostsPlay, TheTopBarShowsTheHigherIncomeAtOnce) {
+  for (const int station : {kShaft1, kElevator, kWarehouse}) Employ(station, EManagerBufKind::UpgradeCost, 0);
+  const BigNumber plain = ViewManager::IdleIncome(kMine);
+  ASSERT_TRUE(plain.IsBiggerThanZero());
+  Boosts().RewardBoostItem(502);
+  Press("btnBoosts");
+  game.Tap("owned502/btnUse");
+  EXPECT_EQ(game.TextOf("idleValue"), plain.Multiply(4).ToString() + "/s");
+}
+
 TEST_F(BoostsPlay, ThePanelFollowsPurchasesAndUsesWhileItIsOpen) {
   Press("btnBoosts");
   EXPECT_EQ(Views().GetFirstBoostItem(), nullptr);
@@ -70,7 +82,8 @@ TEST_F(BoostsPlay, ThePanelFollowsPurchasesAndUsesWhileItIsOpen) {
   EXPECT_EQ(Views().GetFirstBoostItem(), nullptr);
   Press("btnBoosts");
   EXPECT_EQ(Views().GetFirstBoostItem()->parent()->ChildCount(), 1);
-  EXPECT_EQ(Views().boostsView->Find("frame/body/page/viewport/content/running/usingContent")->ChildCount(), 1);
+  EXPECT_EQ(Views().boostsView->Find("frame/body/page/viewport/content/running/usingContent")->ChildCount(),
+            1);
 }
 
 TEST_F(BoostsPlay, TheEndOfALongListIsReachedAndOnlyTheLargestBoostsAreReported) {

@@ -35,7 +35,8 @@ void AddTank(AdBoostView& view, Object& body) {
     if (hours > 0 && hours < kMostHours)
       Box(track, "notch", At(x, 0, 3, 38)).Add<Image>(kInk.WithAlpha(0.6F));
     if (hours % (2 * kHoursPerAd) != 0) continue;
-    Label(track, "hours", Ink(18, Align::Center, kFadedInk), At(std::clamp(x, -kLastLabel, kLastLabel), -38, 70, 26))
+    Label(track, "hours", Ink(18, Align::Center, kFadedInk),
+          At(std::clamp(x, -kLastLabel, kLastLabel), -38, 70, 26))
         .SetText(Localize("TimeH", hours));
   }
 }

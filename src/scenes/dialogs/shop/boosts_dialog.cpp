@@ -51,7 +51,8 @@ void AddRunning(BoostsView& view, Object& page) {
   Heading(page, "runningHeading", "BoostsRunning", Top(0, 0, 380, 56));
   Object& well = Panel(page, "running", kWell, Top(0, 58, kWidth, 258)).object();
   Object& slots = RunningGrid(well, "slots");
-  for (int slot = 0; slot < kRunningSlots; ++slot) Panel(slots, "slot", kBlank, {}).color = kWhite.WithAlpha(0.2F);
+  for (int slot = 0; slot < kRunningSlots; ++slot)
+    Panel(slots, "slot", kBlank, {}).color = kWhite.WithAlpha(0.2F);
   view.usingContent = RunningGrid(well, "usingContent");
   view.usingItem = BuildRunningTile;
 
