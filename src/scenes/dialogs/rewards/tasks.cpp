@@ -19,7 +19,9 @@ void AddTaskBar(MainScene& main) {
   view.statusImg = Picture(bar, "statusImg", "", Left(8, 2, 56, 56));
   view.taskDes = Label(bar, "taskDes", Wrapped(Ink(kSmallSize, Align::Left)), Inset({70, 6, 12, 12}));
 
-  Object& tag = Panel(view.maskImg->object(), "tag", "ui/button_amber", BottomRight(8, -24, 96, 40)).object();
+  Image& plate = Panel(view.maskImg->object(), "tag", "ui/button_amber", BottomRight(8, -24, 96, 40));
+  plate.catchesTaps = true;  // It hangs over the edge of the bar.
+  Object& tag = plate.object();
   tag.Add<IdleMotion>(IdleMotion::Kind::Throb, 0.07F, 0.9F);
   Caption(tag, "RewardClaim", Outlined(kSmallSize), Inset({8, 0, 8, 7}));
 }
