@@ -62,7 +62,7 @@ class Wind : public Visual {
 // One to each floor, where its tunnel will hide it.
 void AddFinds(Object& rock, MineType mine) {
   for (int floor = 1;; ++floor) {
-    const float depth = kShaftsTop + 80 + MainView::height * static_cast<float>(floor);
+    const float depth = kShaftsTop + 108 + MainView::height * static_cast<float>(floor);
     if (depth > kBottom) return;
     const auto across = static_cast<float>(260 + floor * 173 % 260);
     const std::string picture =

@@ -12,17 +12,20 @@ namespace {
 using namespace kit;
 using namespace theme;
 
-constexpr float kHomeX = 484;
-constexpr int kAmountLines = 5;
+constexpr float kHomeX = 476;
+constexpr int kRanks = 5;
+constexpr float kRankSpacing = 9;
 
-// Transporters walk close together, so each shows its amount on a line of its own.
-void BuildTransporter(Object& figure, MineType mine, int slot) {
-  auto& view = figure.Add<TransporterView>();
+// On the way back, a transporter's later start cancels the spacing of the slots and all walk in one spot. So
+// each is drawn a little behind the one before, and shows its amount on a line of its own.
+void BuildTransporter(Object& transporter, MineType mine, int slot) {
+  auto& view = transporter.Add<TransporterView>();
+  const auto rank = static_cast<float>(slot % kRanks);
+  Object& figure = transporter.AddChild("figure").At(kRankSpacing * rank, 0);
   // The load shows only on the way back, when the cart is on the right.
   view.iconImg = Picture(figure, "iconImg", Art("heap", mine), At(52, 52, 58, 38));
   view.skeleton = figure.AddChild("skeleton").Add<Skeleton>();
-  const auto line = static_cast<float>(slot % kAmountLines);
-  view.valueText = Label(figure, "valueText", Outlined(20), At(50, 104 + 21 * line, 96, 28));
+  view.valueText = Label(figure, "valueText", Outlined(20), At(50, 104 + 21 * rank, 96, 28));
   view.iconImg->object().SetActive(false);
   view.valueText->object().SetActive(false);
 }
