@@ -37,7 +37,8 @@ void OpenFullMine(test::GameDriver& game) {
 
 // The sign-in and the timed free chest would otherwise cover the mine.
 void CloseWindows() {
-  for (const auto& window : ViewBase::viewManager()->object().Find("windows")->children()) window->SetActive(false);
+  for (const auto& window : ViewBase::viewManager()->object().Find("windows")->children())
+    window->SetActive(false);
 }
 
 template <class Work>

@@ -15,7 +15,9 @@ class MineFixture : public StationFixture {
   using StationFixture::StationFixture;
 
   static MainView& Mine() { return *ViewBase::mainView(); }
-  static ShaftItem& Shaft(int position) { return *ZGameDataMgr::_mineDataMgr().GetShaftDataList(kMine).at(position); }
+  static ShaftItem& Shaft(int position) {
+    return *ZGameDataMgr::_mineDataMgr().GetShaftDataList(kMine).at(position);
+  }
   static ElevatorItem& Elevator() { return *ZGameDataMgr::_elevatorDataMgr().GetElevatorByID(kMine); }
   static double InBox(int position) { return Shaft(position).collect().ToDouble(); }
   static double InCar() { return Elevator().loadGameCoin().ToDouble(); }

@@ -113,7 +113,8 @@ TEST_F(MineScene, AdsLowerThePriceOfAShaftAndTheLastOpensItForNothing) {
   }
   Restart();
   EXPECT_EQ(game.TextOf("btn2/price"), "(2/3)");
-  EXPECT_EQ(game.TextOf("unlockBtn/price"), LShaftManager::GetUnlockCost(kShaft1 + 2).Multiply(1.0 / 3).ToString());
+  EXPECT_EQ(game.TextOf("unlockBtn/price"),
+            LShaftManager::GetUnlockCost(kShaft1 + 2).Multiply(1.0 / 3).ToString());
 
   game.Tap("lockShaft/btn2");
   WatchAd(game);

@@ -168,7 +168,9 @@ TEST_F(Production, NoOreIsLostOrMadeOverALongRunOfUnevenFrames) {
       lastSeen[i] = InBox(i);
     }));
   }
-  const auto held = [&] { return std::reduce(lastSeen.begin(), lastSeen.end()) + InCar() + InStore() + InCarts(); };
+  const auto held = [&] {
+    return std::reduce(lastSeen.begin(), lastSeen.end()) + InCar() + InStore() + InCarts();
+  };
 
   RandomStream chance(7);
   for (int frame = 0; frame < 12000; ++frame) {
