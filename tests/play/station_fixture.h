@@ -30,9 +30,8 @@ class StationFixture : public testing::Test {
   void Launch() {
     NoInterstitialsOrBanners();
     game.Start();
-    ZGameDataMgr::_mineDataMgr().GetShaftDataList(kMine);
     game.Wait(kWindowSeconds);
-    if (const auto sign = Views().sign) sign->SetActive(false);
+    if (game.Shows("sign")) Press("sign/btnClose");
   }
   void Restart(double secondsAway = 0) {
     game.Reopen(secondsAway);

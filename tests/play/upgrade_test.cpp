@@ -142,5 +142,20 @@ TEST_F(UpgradeDialog, DoesNotOpenForAShaftThatIsNotThere) {
   EXPECT_FALSE(game.Shows("upgradeDialog"));
 }
 
+TEST_F(UpgradeDialog, IntroducesEachRewardWindowOnceFromLevelFive) {
+  DigShaft(kShaft1 + 2);
+  const std::pair<int, Handle<Object>> introductions[] = {
+      {kWarehouse, Views().achievement}, {kShaft1 + 1, Views().sign}, {kShaft1 + 2, Views().dial}};
+  for (const auto& [index, window] : introductions) {
+    for (const int level : {4, 5, 6}) {
+      StationAt(index).Upgrade(level - StationAt(index).level());
+      Open(index);
+      game.Find<UpgradeView>().Close();
+      EXPECT_EQ(window->activeSelf(), level == 5) << window->name() << " at level " << level;
+      window->SetActive(false);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lw::test

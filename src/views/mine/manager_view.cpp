@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "views/dialogs/stations/station_texts.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
 
@@ -31,12 +32,6 @@ std::string FigureOf(const ManagerItem& manager) {
   constexpr int mapping[2][3] = {{6, 5, 4}, {3, 2, 1}};
   const int figure = mapping[static_cast<int>(manager._gender)][static_cast<int>(manager._title)];
   return "manager/xizhuang" + std::to_string(figure) + "_SkeletonData";
-}
-
-std::string_view SkillIcon(EManagerBufKind kind) {
-  constexpr std::array kIcons{"Icon/icon_loadingSpeed", "Icon/icon_upgradeCost", "Icon/icon_movementSpeed",
-                              "Icon/icon_miningSpeed"};
-  return kIcons.at(static_cast<std::size_t>(kind));
 }
 
 }  // namespace

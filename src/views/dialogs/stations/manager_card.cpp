@@ -6,6 +6,7 @@
 #include "data/state/manager_item.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "views/dialogs/stations/station_texts.h"
 
 namespace lw {
 namespace {
@@ -22,17 +23,6 @@ constexpr std::array<RankLook, 3> kRanks{{
     {"Medium", "Icon/icon_manager_medium", "ui/plate_blue"},
     {"Senior", "Icon/icon_manager_senior", "ui/plate_amber"},
 }};
-
-std::string_view SkillIcon(EManagerBufKind skill) {
-  switch (skill) {
-    using enum EManagerBufKind;
-    case LoadingSpeed: return "Icon/icon_loadingSpeed";
-    case UpgradeCost: return "Icon/icon_upgradeCost";
-    case MovementSpeed: return "Icon/icon_movementSpeed";
-    case MiningSpeed: return "Icon/icon_miningSpeed";
-  }
-  return {};
-}
 
 }  // namespace
 

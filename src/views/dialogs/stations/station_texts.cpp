@@ -30,6 +30,17 @@ std::string SkillText(const ManagerItem& manager) {
   return {};
 }
 
+std::string_view SkillIcon(EManagerBufKind skill) {
+  switch (skill) {
+    using enum EManagerBufKind;
+    case LoadingSpeed: return "Icon/icon_loadingSpeed";
+    case UpgradeCost: return "Icon/icon_upgradeCost";
+    case MovementSpeed: return "Icon/icon_movementSpeed";
+    case MiningSpeed: return "Icon/icon_miningSpeed";
+  }
+  return {};
+}
+
 std::string DurationText(int seconds) {
   return Localize("EffectDuration", AppUtils::SecondToHMS(static_cast<float>(seconds)));
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "data/station_types.h"
 
 namespace lw {
 
@@ -15,6 +18,7 @@ class Station;
 
 // "2x extra mining speed", "-25% upgrade cost"
 [[nodiscard]] std::string SkillText(const ManagerItem& manager);
+[[nodiscard]] std::string_view SkillIcon(EManagerBufKind skill);
 [[nodiscard]] std::string DurationText(int seconds);
 
 }  // namespace lw
