@@ -19,7 +19,7 @@ void AddUnlockButton(Object& row, ShaftLockView& view) {
       PriceButton(*view.btn1, "unlockBtn", Tint::Green, "NewShaft", kCoinIcon, Inset());
   view.unlockBtn = unlock.button.Calls(view, &ShaftLockView::UnlockClick);
   view.valueText = unlock.price;
-  view.hand = Picture(*view.btn1, "hand", "textures/hand", BottomRight(-4, -44, 72, 88)).object();
+  view.hand = Picture(*view.btn1, "hand", "textures/hand", BottomRight(-18, -50, 72, 88)).object();
   view.hand->Add<IdleMotion>(IdleMotion::Kind::Bob, 7.0F, 0.9F);
 }
 

@@ -32,11 +32,12 @@ void AddBox(Object& tunnel, ShaftItemView& view, MineType mine) {
   view.coinValueText = Label(tunnel, "coinValueText", Outlined(22), Around(52, kFloor - 85, 84, 30));
 }
 
+// The whole tunnel takes the tap. This patch over the waiting miners is for the tutorial to point at.
 void AddMiners(Object& tunnel, ShaftItemView& view) {
-  Object& walk = TapArea(tunnel, "minerParent", Around(190, kFloor, 260, 130))
+  Object& walk = TapArea(tunnel, "minerParent", Around(190, kFloor, 90, 100))
                      .Calls(view, &ShaftItemView::Click)
                      .object();
-  walk.SetPivot({0.1F, 0});
+  walk.SetPivot({0.4F, 0});
   MakeLiftable(walk);
   view.minerParent = walk;
   view.minerTemplate = BuildMiner;

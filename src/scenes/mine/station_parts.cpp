@@ -25,7 +25,7 @@ void AddSkillControls(Object& avatar, ManagerView& view) {
   Button& ad = BlankButton(avatar, "adBtn", Tint::Purple, kAboveHead).Calls(view, &ManagerView::ADClick);
   Picture(ad.object(), "icon", "Icon/icon_video", Inset({6, 4, 6, 10}));
   view.adBtn = ad.object();
-  view.coolText = Label(avatar, "coolText", Outlined(19), Sized(80, 28));
+  view.coolText = Label(avatar, "coolText", Outlined(19), Sized(72, 28));
 }
 
 }  // namespace

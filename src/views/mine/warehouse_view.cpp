@@ -63,6 +63,8 @@ void WarehouseView::RefreshView() {
 void WarehouseView::CreateTransporter() {
   Object& figure = tranporters->Instantiate(tranTemplate, "transporter");
   figure.SetAnchoredPosition({kSlotSpacing * static_cast<float>(index), 0});
+  // The first one, who gets the ore when there is little, stays in front.
+  figure.SetSiblingIndex(0);
   auto& transporter = *figure.Get<TransporterView>();
   transporter.warehouseInfo = warehouseInfo;
   transporter.index = index;
