@@ -25,7 +25,8 @@ void BuildTransporter(Object& transporter, MineType mine, int slot) {
   // The load shows only on the way back, when the cart is on the right.
   view.iconImg = Picture(figure, "iconImg", Art("heap", mine), At(52, 52, 58, 38));
   view.skeleton = figure.AddChild("skeleton").Add<Skeleton>();
-  view.valueText = Label(figure, "valueText", Outlined(20), At(4 - kRankSpacing * rank, 108 + 21 * rank, 96, 28));
+  view.valueText =
+      Label(figure, "valueText", Outlined(20), At(4 - kRankSpacing * rank, 108 + 21 * rank, 96, 28));
   view.iconImg->object().SetActive(false);
   view.valueText->object().SetActive(false);
 }
