@@ -3,6 +3,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/main/main_scene.h"
 #include "views/game_sound_manager.h"
+#include "views/mine/main_view.h"
 
 namespace lw {
 namespace {
@@ -12,6 +13,18 @@ using namespace theme;
 
 constexpr float kSkyButtonSide = 68;
 constexpr float kBarBleed = 4;
+
+// Underground the sky's buttons would float over a shaft's own, so a bar comes in behind them as the mine
+// scrolls.
+class ShownWhenScrolled : public Visual {
+ public:
+  void Adjust(Presentation& presentation) const override {
+    constexpr float kFullyShownAt = 120;
+    const float scrolled = ViewBase::mainView()->scrollContent->position().y;
+    presentation.surface.alpha *= Lerp(0.0F, 1.0F, scrolled / kFullyShownAt);
+    presentation.blocksTaps &= scrolled >= kFullyShownAt;
+  }
+};
 
 // The openers make no sound of their own.
 template <class... Args>
@@ -76,6 +89,7 @@ void AddBottomBar(MainScene& main) {
 
 void AddSkyButtons(MainScene& main) {
   ViewManager& views = main.views;
+  Bar(main.hud, "skyBar", Top(0, kTopBarHeight - kBarBleed, kScreenSize.x, 100)).Add<ShownWhenScrolled>();
   main.taskSlot = Box(main.hud, "taskSlot", TopLeft(10, kTopBarHeight + 8, 300, 76));
   Object& row = Box(main.hud, "menu", TopRight(8, kTopBarHeight + 6, 400, kSkyButtonSide));
   row.Add<RowLayout>(LineOptions{.spacing = 10, .align = anchor::kRight});
