@@ -23,6 +23,7 @@
 #include "views/dialogs/rewards/achievement_view.h"
 
 // Map and research
+#include "views/dialogs/map/mine_prestige_view.h"
 
 // Chests and cards
 #include "views/dialogs/chests/card_list_view.h"
@@ -179,6 +180,7 @@ void ViewManager::OpenWorldMap() {
 void ViewManager::OpenPrestigeWin() {
   if (IsOpen(prestigeWin)) return;
   ShowWithAdHook(prestigeWin);
+  ViewOf<MinePrestigeView>(prestigeWin).ResetMineType(CurrentMine());
 }
 
 void ViewManager::OpenResearchCenter() {

@@ -31,6 +31,9 @@ void AddTaskDialog(MainScene& main);
 void AddSignInDialog(MainScene& main);
 
 // Map and research
+void AddWorldMap(MainScene& main);
+void AddPrestigeDialog(MainScene& main);
+void AddResearchCenter(MainScene& main);
 
 // Chests and cards
 void AddCardsDialog(MainScene& main);

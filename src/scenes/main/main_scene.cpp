@@ -49,6 +49,9 @@ void AddWindows(MainScene& main) {
   AddSignInDialog(main);
 
   // Map and research
+  AddWorldMap(main);
+  AddPrestigeDialog(main);
+  AddResearchCenter(main);
 
   // Chests and cards
   AddCardsDialog(main);
