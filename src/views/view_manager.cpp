@@ -4,6 +4,7 @@
 #include "data/state/achievement_mgr.h"
 #include "data/state/boost_mgr.h"
 #include "data/state/chest_data_mgr.h"
+#include "data/state/research_data_mgr.h"
 #include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/text.h"
@@ -29,6 +30,7 @@ void ViewManager::OnEnable() {
   Listen(ZGameDataMgr::_boostMgr().removeBoost, &ViewManager::RefreshIdleCoin);
   Listen(ZGameDataMgr::_chestDataMgr().useCardHandler, &ViewManager::RefreshIdleCoin);
   Listen(ZGameDataMgr::_chestDataMgr().openChestRefresh, &ViewManager::RefreshIdleCoin);
+  Listen(ZGameDataMgr::_researchMgr().LevelUpEvent, &ViewManager::RefreshIdleCoin);
 }
 
 void ViewManager::OnFirstUpdate() {

@@ -32,7 +32,8 @@ Object& AddCard(Object& island, MineType mine) {
   view.mineName = Label(card, "mineName", Ink(22, Align::Left), TopLeft(72, 6, 168, 30));
   view.value = Amount(card, "value", kCoinIcon, Ink(21, Align::Left, kGain), TopLeft(72, 35, 168, 30)).text;
 
-  Object& tag = Panel(card, "forSale", Tinted("ui/button_", Tint::Green), TopRight(-4, -40, 116, 46)).object();
+  Object& tag =
+      Panel(card, "forSale", Tinted("ui/button_", Tint::Green), TopRight(-4, -40, 116, 46)).object();
   Caption(tag, "Unlock", Outlined(kSmallSize), Inset({8, 2, 8, 10}));
   tag.Add<IdleMotion>(Motion::Throb, 0.06F, 1.1F);
   view.forSale = tag;
@@ -52,7 +53,8 @@ Image& AddLock(Object& island, MineType mine) {
 
 void AddIsland(Object& sea, MineMapView& view, MineType mine, Vec2 at) {
   const std::string name = "island" + std::to_string(static_cast<int>(mine));
-  Button& button = Tappable(Picture(sea, name, IslandPath(mine), At(at.x, at.y, kIslandSize.x, kIslandSize.y)));
+  Button& button =
+      Tappable(Picture(sea, name, IslandPath(mine), At(at.x, at.y, kIslandSize.x, kIslandSize.y)));
   view.buttons.emplace_back(button.Calls(view, [&view, mine] { view.GotoMine(mine); }));
   view.icons.emplace_back(AddLock(button.object(), mine));
   view.wins.emplace_back(AddCard(button.object(), mine));
@@ -71,7 +73,9 @@ MineInfoView& AddHerePin(Object& sea) {
 }
 
 void AddSeaLife(Object& sea) {
-  Picture(sea, "ship", "map/ship", At(130, -350, 120, 110)).object().Add<IdleMotion>(Motion::Sway, 4.0F, 3.2F);
+  Picture(sea, "ship", "map/ship", At(130, -350, 120, 110))
+      .object()
+      .Add<IdleMotion>(Motion::Sway, 4.0F, 3.2F);
   Picture(sea, "whale", "map/whale", At(110, 384, 110, 80)).object().Add<IdleMotion>(Motion::Bob, 5.0F, 3.6F);
 }
 

@@ -34,14 +34,16 @@ struct LevelCard {
   Text& income;
 };
 
-LevelCard AddLevelCard(Object& body, std::string name, const std::string& prefix, std::string_view key, float x,
-                       Color incomeColour) {
+LevelCard AddLevelCard(Object& body, std::string name, const std::string& prefix, std::string_view key,
+                       float x, Color incomeColour) {
   Object& card = Panel(body, std::move(name), kCard, At(x, 70, 236, 156)).object();
   Caption(card, key, Ink(22, Align::Center, kFadedInk), Top(0, 8, 210, 32));
   Caption(card, "PrestigeLevel", Ink(22, Align::Left), Left(18, 12, 96, 36));
   Caption(card, "PrestigeIncome", Ink(22, Align::Left), Left(18, -36, 96, 36));
-  return {card, Amount(card, prefix + "Level", "Icon/icon_star", Ink(28, Align::Right), Right(18, 12, 100, 42)).text,
-          Label(card, prefix + "Income", Ink(36, Align::Right, incomeColour), Right(18, -36, 104, 48))};
+  return {
+      card,
+      Amount(card, prefix + "Level", "Icon/icon_star", Ink(28, Align::Right), Right(18, 12, 100, 42)).text,
+      Label(card, prefix + "Income", Ink(36, Align::Right, incomeColour), Right(18, -36, 104, 48))};
 }
 
 void AddComparison(Object& body, MinePrestigeView& view) {
@@ -64,7 +66,8 @@ void AddComparison(Object& body, MinePrestigeView& view) {
 void AddOffer(Object& body, MinePrestigeView& view) {
   Object& reward = Panel(body, "bottom1", kRow, Bottom(0, 124, kWidth, 80)).object();
   Caption(reward, "PrestigeReward", Ink(kBodySize, Align::Left), Left(24, 0, 320, 44));
-  view.rewardText = Amount(reward, "rewardText", kDiamondIcon, Ink(36, Align::Right), Right(24, 0, 190, 56)).text;
+  view.rewardText =
+      Amount(reward, "rewardText", kDiamondIcon, Ink(36, Align::Right), Right(24, 0, 190, 56)).text;
   view.bottom1 = reward;
 
   view.bottom2 = Box(body, "bottom2", Bottom(0, 0, 340, 108));

@@ -1,6 +1,7 @@
 // The research window. Its tree has a row for each mine and a column for each colour of point; the links come
 // from the table's prerequisites.
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "data/config/l_research_manager.h"
 #include "scenes/dialogs/dialogs.h"
@@ -25,7 +26,9 @@ constexpr Vec2 kNodePitch{172, -140};
 constexpr std::array kColours{SkillpointType::green, SkillpointType::red, SkillpointType::blue};
 
 // A skill's id is its mine's number followed by its colour's.
-int SkillOf(MineType mine, SkillpointType colour) { return static_cast<int>(mine) * 10 + static_cast<int>(colour); }
+int SkillOf(MineType mine, SkillpointType colour) {
+  return static_cast<int>(mine) * 10 + static_cast<int>(colour);
+}
 Vec2 PlaceOf(int skillID) { return kFirstNode + kNodePitch * Vec2(skillID % 10 - 1, skillID / 10 - 1); }
 
 void BuildNode(Object& node) {
@@ -63,7 +66,8 @@ void AddLink(Object& tree, const SkillItemInfo& skill) {
   pipe.SetRotation(glm::degrees(std::atan2(span.y, span.x)));
   view.open = Panel(pipe, "open", "Research/link_open", Inset()).object();
   view.requirement = Panel(link, "requirement", kPill, Sized(58, 26)).object();
-  Label(*view.requirement, "level", Outlined(16), Inset({4, 0, 4, 0})).SetText(SkillLevelText(skill.confSkillLevel()));
+  Label(*view.requirement, "level", Outlined(16), Inset({4, 0, 4, 0}))
+      .SetText(SkillLevelText(skill.confSkillLevel()));
 }
 
 void AddPosition(Object& tree, ResearchCenterView& view, int skillID) {
@@ -117,9 +121,11 @@ Object& AddInfoPanel(Object& slot) {
   view.itemParent = Box(panel, "itemParent", Left(22, 6, kNodeSide, kNodeSide));
   view.item = BuildNode;
   view.skillDes = Label(panel, "skillDes", Wrapped(Ink(22, Align::Left)), Inset({138, 10, 186, 16}));
-  view.condText = Label(panel, "condText", Wrapped(Ink(kSmallSize, Align::Center, kWarning)), Right(14, 3, 164, 120));
+  view.condText =
+      Label(panel, "condText", Wrapped(Ink(kSmallSize, Align::Center, kWarning)), Right(14, 3, 164, 120));
 
-  const PricedButton buy = PriceButton(panel, "btn", Tint::Green, "", "", Right(14, 3, 164, kPriceButtonHeight));
+  const PricedButton buy =
+      PriceButton(panel, "btn", Tint::Green, "", "", Right(14, 3, 164, kPriceButtonHeight));
   view.btn = buy.button.Calls(view, &ResearchCenterBottomView::BtnClick).object();
   view.btnText = buy.label;
   view.costImg = buy.icon;

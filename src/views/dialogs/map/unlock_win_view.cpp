@@ -28,7 +28,8 @@ void UnlockWinView::UnlockBtnClick() {
 
   WarehouseDataMgr& wallet = ZGameDataMgr::_warehouseDataMgr();
   const BigNumber price = LMineManager::GetUnlockCost(mineType);
-  if (price.IsBiggerAndNotEquals(wallet.gameCoin())) return viewManager()->ShowPrompt(Localize("NoEnoughCoin"));
+  if (price.IsBiggerAndNotEquals(wallet.gameCoin()))
+    return viewManager()->ShowPrompt(Localize("NoEnoughCoin"));
   wallet.MinusGameCoin(price);
   mines.UnlockMine(mineType);
   TravelTo(mineType);

@@ -58,8 +58,8 @@ void ResearchCenterBottomView::Refresh() {
 void ResearchCenterBottomView::OfferUpgrade(const SkillItemInfo& now) {
   btn->SetActive(nextLevelInfo != nullptr);
   btnText->SetText(Localize("Upgrade"));
-  const std::string outlook =
-      nextLevelInfo ? Localize("SkillNextEffect", nextLevelInfo->effectValue()) : Localize("ResearchMaxLevel");
+  const std::string outlook = nextLevelInfo ? Localize("SkillNextEffect", nextLevelInfo->effectValue())
+                                            : Localize("ResearchMaxLevel");
   skillDes->SetText(EffectOf(now) + "\n<color=red>" + outlook + "</color>");
 }
 
