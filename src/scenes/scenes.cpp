@@ -4,6 +4,7 @@
 #include "data/z_game_data_mgr.h"
 #include "scenes/launch/launch_scene.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/shelter/shelter_scene.h"
 
 namespace lw {
 namespace {
@@ -21,6 +22,7 @@ SceneBuilder AfterLaunch(SceneBuilder build) {
 void RegisterScenes(Stage& stage) {
   stage.RegisterScene(std::string(kLaunchScene), BuildLaunch);
   stage.RegisterScene("Main", AfterLaunch([](Scene& scene) { BuildGame(scene, LastPlayedMine()); }));
+  stage.RegisterScene(std::string(shelter::kShelterScene), shelter::BuildShelter);
   for (const MineType mine : kAllMines) {
     stage.RegisterScene(MineSceneName(mine), AfterLaunch([mine](Scene& scene) { BuildGame(scene, mine); }));
   }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shelter/application_manager.h"
 #include "shelter/framework/helper1.h"
 #include "shelter/framework/resource_manager.h"
 #include "shelter/world/forge_floor.h"
@@ -22,5 +23,7 @@ ForgeJobIcon::ForgeJobIcon(ForgeFloor& forge) : forge_(forge) {}
 void ForgeJobIcon::OnEnable() {
   object().Get<Image>()->SetSprite(ResourceManager::Instance()->GetObj(forge_->Job()));
 }
+
+void RecruitSign::OnLateFrame() { marker_->SetActive(Hub().s_radioData.isFree); }
 
 }  // namespace lw::shelter

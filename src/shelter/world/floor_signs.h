@@ -38,4 +38,15 @@ class ForgeJobIcon : public Component {
   Handle<ForgeFloor> forge_;
 };
 
+// Shows a marker while the radio tower has a free recruitment.
+class RecruitSign : public Component {
+ public:
+  explicit RecruitSign(Object& marker) : marker_(marker) {}
+
+ private:
+  void OnLateFrame() override;
+
+  Handle<Object> marker_;
+};
+
 }  // namespace lw::shelter

@@ -1,0 +1,74 @@
+#include "scenes/shelter/survivor.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/collider.h"
+#include "scenes/kit/kit.h"
+#include "scenes/shelter/world_layout.h"
+#include "shelter/world/role.h"
+#include "shelter/world/role_animation.h"
+#include "shelter/world/role_motion.h"
+
+namespace lw::shelter {
+namespace {
+
+using namespace kit;
+using namespace layout;
+using enum RoleAnimation::Code;
+
+constexpr float kFigureScale = 1.25F;
+constexpr Vec2 kBodySize{0.56F, 1.2F};
+// A change of animation waits for the state before it to play through. A looping clip can be left anywhere,
+// so its state lasts no longer than the fade into it.
+constexpr float kLoopStateLength = 0.12F;
+
+struct LoopingState {
+  std::string_view name;
+  std::string_view clip;
+  int code;
+};
+
+constexpr LoopingState kLoopingStates[] = {
+    {RoleAnimation::kRestingState, "idle", ANIM_IDLEA},
+    {"Idle B", "look", ANIM_IDLEB},
+    {"Idle C", "stretch", ANIM_IDLEC},
+    {"Walk", "walk", ANIM_WALK},
+    {"Run", "run", ANIM_RUN},
+    {"Hammer", "hammer", ANIM_WORKER_HAMMER},
+    {"Tinker", "tinker", ANIM_WORKER_HAMMER2},
+    {"Victory", "cheer", ANIM_VICTORY},
+};
+
+void AddAnimator(Skeleton& figure) {
+  auto& animator = figure.object().Add<Animator>(figure);
+  const auto add = [&animator](const AnimatorState& state, int code) {
+    animator.AddState(state).AddTransition(
+        {.to = state.name, .parameter = std::string(RoleAnimation::str_anim), .value = code});
+  };
+  for (const LoopingState& state : kLoopingStates) {
+    const auto play = [&figure, clip = state.clip](float /*progress*/) { figure.Play(clip); };
+    add({.name = std::string(state.name), .length = kLoopStateLength, .pose = play}, state.code);
+  }
+  add({.name = std::string(RoleAnimation::kJumpState), .clip = "jump", .repeat = Repeat::Loop}, ANIM_JUMP);
+}
+
+}  // namespace
+
+void BuildSurvivor(Object& model, const std::string& figure) {
+  model.layer = WholeDefine::LAYER_ROLE;
+  model.Sized(kBodySize.x, kBodySize.y).Pivoted(anchor::kBottom).SetRotation(kFacingCamera);
+  model.Add<BoxCollider>(Vec3(kBodySize, 0.2F), Vec3(0, kBodySize.y / 2, 0));
+  model.Add<Canvas>(kSurvivors);
+  model.Add<Cull>(0.6F);
+
+  Object& art = AddArt(model);
+  auto& skeleton = art.AddChild("figure").Add<Skeleton>(figure, "idle");
+  skeleton.object().SetScale(kFigureScale);
+  AddAnimator(skeleton);
+  model.Add<RoleMotion>(skeleton);
+
+  Object& arrow = Picture(art, "img_arrow", "shelter/world/level_up", At(0, 142, 44, 44)).object();
+  arrow.Add<IdleMotion>(IdleMotion::Kind::Bob, 5, 0.8F);
+  model.Add<RoleArrowController>().img_arrow = arrow;
+}
+
+}  // namespace lw::shelter

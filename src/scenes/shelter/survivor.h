@@ -1,0 +1,12 @@
+// The model of a survivor: its figure and animator, what a tap hits, and the level-up arrow.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/object.h"
+
+namespace lw::shelter {
+
+void BuildSurvivor(Object& model, const std::string& figure);
+
+}  // namespace lw::shelter
