@@ -26,8 +26,8 @@ constexpr Vec3 kEye{20, 0.2F, 0};
 
 void SetIcons(ApplicationManager& hub) {
   hub.resIcons = {LoadSprite("shelter/icon_none"), LoadSprite(theme::kCoinIcon),
-                  LoadSprite("shelter/eg_food"),   LoadSprite("shelter/eg_water"),
-                  LoadSprite("shelter/eg_elec"),   LoadSprite("shelter/icon_person")};
+                  LoadSprite("shelter/icon_food"), LoadSprite("shelter/icon_water"),
+                  LoadSprite("shelter/icon_elec"), LoadSprite("shelter/icon_person")};
   hub.rightIcon = LoadSprite("shelter/icon_right");
   hub.wrongIcon = LoadSprite("shelter/icon_wrong");
 }

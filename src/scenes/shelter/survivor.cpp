@@ -68,6 +68,9 @@ void BuildSurvivor(Object& model, const std::string& figure) {
 
   Object& arrow = Picture(art, "img_arrow", "shelter/world/level_up", At(0, 142, 44, 44)).object();
   arrow.Add<IdleMotion>(IdleMotion::Kind::Bob, 5, 0.8F);
+  // A tap on the arrow is meant for its survivor, not for the room behind it.
+  arrow.layer = WholeDefine::LAYER_ROLE;
+  arrow.Add<BoxCollider>(Vec3(kBodySize.x * kZoom));
   model.Add<RoleArrowController>().img_arrow = arrow;
 }
 

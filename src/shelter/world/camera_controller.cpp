@@ -77,8 +77,9 @@ Object* CameraController::TapTargetAt(Vec2 point) {
   const Camera* camera = Camera::Main();
   if (!camera || Hub().IsDialogEnable) return nullptr;
   const Ray ray = camera->ScreenPointToRay(point);
-  Object* role = HitOnLayer(ray, WholeDefine::LAYER_ROLE);
-  if (role && role->Get<Role>()->localData->roleState != RoleState::Harvest) return role;
+  const Object* body = HitOnLayer(ray, WholeDefine::LAYER_ROLE);
+  const Role* role = body ? body->GetInParents<Role>() : nullptr;
+  if (role && role->localData->roleState != RoleState::Harvest) return &role->object();
   return HitOnLayer(ray, WholeDefine::LAYER_FLOOR);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/skeleton_pose.h"
+#include "engine/render/material.h"
 #include "support/pixels.h"
 #include "support/test_engine.h"
 
@@ -119,6 +120,18 @@ TEST_F(SkeletonTest, ABadFileIsNamedWithItsKeyAndTheOldFigureStays) {
   skeleton.Play("dance");
   EXPECT_EQ(skeleton.clip(), "slide");
   EXPECT_TRUE(RecentLogContains(R"(no clip "dance")"));
+}
+
+TEST_F(SkeletonTest, GlowsAroundItsShapeWhileTheKeywordIsEnabled) {
+  Material& material = skeleton.material();
+  material.SetColor(Material::kOutlineColor, {0, 1, 0});
+  const Rect plain = test::Inked(test::DrawAlone(skeleton));
+  material.EnableKeyword(Material::kGlowOn);
+  const Bitmap glowing = test::DrawAlone(skeleton);
+  EXPECT_EQ(test::Count(glowing, test::kRed), 40 * 40);
+  EXPECT_GT(test::Count(glowing, test::kGreen, plain.Grown(2)), 4 * 40);
+  material.DisableKeyword(Material::kGlowOn);
+  EXPECT_EQ(test::Inked(test::DrawAlone(skeleton)), plain);
 }
 
 TEST_F(SkeletonTest, EveryShippedFigureHasItsPicturesAndClips) {
