@@ -38,8 +38,8 @@ class AppUtils : public Singleton<AppUtils> {
   // Closes a window by its `ClosingAnimation`, or at once when it has none.
   static void Hide(Object& go);
   static void ClearChild(Object& go) { go.DestroyChildren(); }
-  // Takes an item out of its layout, which passes over inactive children.
-  static void RespawnLayoutItem(Object& obj) { obj.SetActive(false); }
+  // Hides an item and takes it out of its layout, also for when it is shown again.
+  static void RespawnLayoutItem(Object& obj);
   [[nodiscard]] static bool EqualApproximately(Vec3 a, Vec3 b, float appValue);
   // Looks the material's shader up again by its name.
   static void Reset(Material* mats);
@@ -108,7 +108,9 @@ class AppUtils : public Singleton<AppUtils> {
   static void Log(std::string_view message) { GameLog::Log(message); }
   static void LogWarning(std::string_view message) { GameLog::Alert(message); }
   static void LogError(std::string_view message) { GameLog::Error(message); }
-  static void LogFormat(std::string_view format, const auto&... args) { Log(FillPlaceholders(format, {args...})); }
+  static void LogFormat(std::string_view format, const auto&... args) {
+    Log(FillPlaceholders(format, {args...}));
+  }
   static void LogWarningFormat(std::string_view format, const auto&... args) {
     LogWarning(FillPlaceholders(format, {args...}));
   }

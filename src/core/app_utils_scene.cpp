@@ -4,6 +4,7 @@
 #include "core/app_utils.h"
 #include "core/closing_animation.h"
 #include "engine/render/material.h"
+#include "engine/ui/layout.h"
 
 namespace lw {
 
@@ -13,6 +14,12 @@ void AppUtils::Hide(Object& go) {
   } else {
     go.SetActive(false);
   }
+}
+
+void AppUtils::RespawnLayoutItem(Object& obj) {
+  auto* item = obj.Get<LayoutItem>();
+  (item ? *item : obj.Add<LayoutItem>()).SetIgnoreLayout(true);
+  obj.SetActive(false);
 }
 
 bool AppUtils::EqualApproximately(Vec3 a, Vec3 b, float appValue) {

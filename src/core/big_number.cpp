@@ -111,7 +111,8 @@ float BigNumber::Amount(const BigNumber& num) const {
   if (steps < 0) return 1;
   if (steps > kMaxVisibleSteps || num.number == 0) return 0;
   if (number == 0) return 1;
-  return static_cast<float>(num.number) / static_cast<float>(number * std::pow(kStep, steps));
+  const auto scale = static_cast<float>(std::pow(kStep, steps));
+  return static_cast<float>(num.number) / (static_cast<float>(number) * scale);
 }
 
 BigNumber BigNumber::Max(std::span<const BigNumber> values) {

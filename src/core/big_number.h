@@ -60,9 +60,11 @@ class BigNumber {
   // Both fields exactly equal.
   bool operator==(const BigNumber&) const = default;
 
-  // The fill step (0, 0.25, 0.5, 0.75 or 1) of a container of this capacity that holds `num`.
+  // The fill step (0, 0.25, 0.5, 0.75 or 1) of a container of this capacity that holds `num`. A content of
+  // another unit index, larger or smaller, is always 0.25.
   [[nodiscard]] float Percent(const BigNumber& num) const;
-  // The share of this amount that `num` makes up, for a progress bar. It may exceed 1.
+  // The share of this amount that `num` makes up, for a progress bar. It may exceed 1. Of an amount of
+  // zero, anything is the whole and nothing is none.
   [[nodiscard]] float Amount(const BigNumber& num) const;
 
   [[nodiscard]] static BigNumber Max(std::span<const BigNumber> values);

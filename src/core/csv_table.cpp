@@ -24,7 +24,8 @@ std::vector<std::string> ReadHeader(std::string_view table, std::string_view lin
   std::set<std::string_view> seen;
   for (const std::string_view key : SplitText(line, ",")) {
     if (!seen.insert(Trim(key)).second) {
-      throw ConfigError(fmt::format("{}, column \"{}\": the header names it twice", Place(table, 1), Trim(key)));
+      throw ConfigError(
+          fmt::format("{}, column \"{}\": the header names it twice", Place(table, 1), Trim(key)));
     }
     keys.emplace_back(key);
   }
@@ -35,8 +36,8 @@ CSVDataObject ReadRow(const std::vector<std::string>& keys, std::string_view lin
   const std::vector<std::string_view> texts = SplitText(line, ",");
   std::string major(Trim(texts.front()));
   if (texts.size() > keys.size()) {
-    throw ConfigError(fmt::format("{}, row \"{}\", column {}: the header ends with column \"{}\"", place, major,
-                                  keys.size() + 1, Trim(keys.back())));
+    throw ConfigError(fmt::format("{}, row \"{}\", column {}: the header ends with column \"{}\"", place,
+                                  major, keys.size() + 1, Trim(keys.back())));
   }
   CSVDataObject::Cells cells;
   for (std::size_t i = 0; i < texts.size(); ++i) cells.emplace_back(Trim(keys[i]), Trim(texts[i]));
@@ -68,33 +69,35 @@ CSVTable::CSVTable(std::string tableName, std::vector<std::string> attributeKeys
 
 std::vector<std::reference_wrapper<const CSVDataObject>> CSVTable::Rows() const {
   std::vector<std::reference_wrapper<const CSVDataObject>> filled;
-  for (const CSVDataObject& row : rows_) {
+  for (const CSVDataObject& row : _dataObjDic) {
     if (!row.IsEmpty()) filled.emplace_back(row);
   }
   return filled;
 }
 
 const CSVDataObject* CSVTable::GetDataObject(std::string_view dataMajorKey) const {
-  const auto row = std::find_if(begin(), end(), [&](const CSVDataObject& r) { return r.ID() == dataMajorKey; });
+  const auto row =
+      std::find_if(begin(), end(), [&](const CSVDataObject& r) { return r.ID() == dataMajorKey; });
   return row == end() ? nullptr : &*row;
 }
 
 void CSVTable::AddDataObject(std::string_view dataMajorKey, CSVDataObject value) {
   if (value.ID() != dataMajorKey) return LogError("所设对象的主键值与给定主键值不同！设置失败！");
   if (value.GetFormat() != GetFormat()) return LogError("所设对象的的签名与表的签名不同！设置失败！");
-  if (GetDataObject(dataMajorKey)) return LogError("表中已经存在主键为 '{}' 的对象！设置失败！", dataMajorKey);
-  rows_.push_back(std::move(value));
+  if (GetDataObject(dataMajorKey))
+    return LogError("表中已经存在主键为 '{}' 的对象！设置失败！", dataMajorKey);
+  _dataObjDic.push_back(std::move(value));
 }
 
 void CSVTable::DeleteDataObject(std::string_view dataMajorKey) {
   const CSVDataObject* row = GetDataObject(dataMajorKey);
   if (!row) return LogError("The table not include the key.");
-  rows_.erase(rows_.begin() + (row - rows_.data()));
+  _dataObjDic.erase(_dataObjDic.begin() + (row - _dataObjDic.data()));
 }
 
 std::string CSVTable::ToString() const {
   std::string text;
-  for (const CSVDataObject& row : rows_) text.append(row.ToString()).push_back('\n');
+  for (const CSVDataObject& row : _dataObjDic) text.append(row.ToString()).push_back('\n');
   return text;
 }
 
@@ -102,8 +105,9 @@ std::string CSVTable::GetContent() const {
   std::vector<std::string_view> keys;
   for (const std::string& key : _atrributeKeys) keys.push_back(Trim(key));
   std::string text = fmt::format("{}", fmt::join(keys, ","));
-  if (rows_.empty()) LogWarning("The table is empty, fuction named 'GetContent()' will just retrun key's list.");
-  for (const CSVDataObject& row : rows_) {
+  if (_dataObjDic.empty())
+    LogWarning("The table is empty, fuction named 'GetContent()' will just retrun key's list.");
+  for (const CSVDataObject& row : _dataObjDic) {
     text.append("\n").append(row.ID());
     for (const auto& [column, cell] : row) text.append(",").append(Trim(cell));
   }

@@ -22,14 +22,14 @@ class CSVTable {
 
   [[nodiscard]] const std::string& Name() const { return _name; }
   [[nodiscard]] const std::vector<std::string>& AtrributeKeys() const { return _atrributeKeys; }
-  [[nodiscard]] int GetTableCounts() const { return static_cast<int>(rows_.size()); }
+  [[nodiscard]] int GetTableCounts() const { return static_cast<int>(_dataObjDic.size()); }
   [[nodiscard]] std::string GetFormat() const { return CSVSignature(_atrributeKeys); }
 
   // The rows that hold something, in file order: what a configuration manager reads.
   [[nodiscard]] std::vector<std::reference_wrapper<const CSVDataObject>> Rows() const;
   // Every row, empty ones included.
-  [[nodiscard]] auto begin() const { return rows_.begin(); }
-  [[nodiscard]] auto end() const { return rows_.end(); }
+  [[nodiscard]] auto begin() const { return _dataObjDic.begin(); }
+  [[nodiscard]] auto end() const { return _dataObjDic.end(); }
 
   // Null when there is no such row. The pointer lasts until the table changes.
   [[nodiscard]] const CSVDataObject* GetDataObject(std::string_view dataMajorKey) const;
@@ -37,7 +37,7 @@ class CSVTable {
   // A row of another key or signature, or a repeated key, is logged and dropped.
   void AddDataObject(std::string_view dataMajorKey, CSVDataObject value);
   void DeleteDataObject(std::string_view dataMajorKey);
-  void DeleteAllDataObject() { rows_.clear(); }
+  void DeleteAllDataObject() { _dataObjDic.clear(); }
 
   [[nodiscard]] std::string ToString() const;
   [[nodiscard]] std::string GetContent() const;
@@ -45,7 +45,7 @@ class CSVTable {
  private:
   std::string _name;
   std::vector<std::string> _atrributeKeys;
-  std::vector<CSVDataObject> rows_;
+  std::vector<CSVDataObject> _dataObjDic;
 };
 
 }  // namespace lw

@@ -13,7 +13,7 @@ namespace lw {
 
 class FSMSystem {
  public:
-  explicit FSMSystem(Handle<Object> objEntity) : EntityObj(objEntity) {}
+  explicit FSMSystem(Handle<Object> objEntity) : mObjEntity(objEntity) {}
   // The states point back at their machine.
   FSMSystem(const FSMSystem&) = delete;
   FSMSystem& operator=(const FSMSystem&) = delete;
@@ -27,12 +27,12 @@ class FSMSystem {
 
   [[nodiscard]] const std::string& CurFSMStateID() const { return mCurrentStateID; }
   [[nodiscard]] FSMBaseState* CurFSMStateEnity() const { return mCurrentState.get(); }
-
-  Handle<Object> EntityObj;
+  [[nodiscard]] Handle<Object>& EntityObj() { return mObjEntity; }
 
  private:
   bool Holds(const std::shared_ptr<FSMBaseState>& state) const;
 
+  Handle<Object> mObjEntity;
   std::string mCurrentStateID;
   std::shared_ptr<FSMBaseState> mCurrentState;
   std::map<std::string, std::shared_ptr<FSMBaseState>, std::less<>> mFSMStateDic;

@@ -86,7 +86,7 @@ class PersistentSingleton : public Component {
     Shared().sInstance->Unregister();
   }
 
-  static bool& s_debugDestroy() { return Shared().debugDestroy; }
+  static bool& s_debugDestroy() { return Shared().s_debugDestroy; }
 
   virtual void Init() {}
 
@@ -99,7 +99,7 @@ class PersistentSingleton : public Component {
   struct State {
     Handle<PersistentSingleton> sInstance;
     bool IsCreate = false;
-    bool debugDestroy = false;
+    bool s_debugDestroy = false;
   };
 
   static State& Shared() { return RunState<State>(); }

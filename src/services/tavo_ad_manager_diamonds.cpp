@@ -25,6 +25,12 @@ auto FailureLog(std::string_view request) {
   return [request](const std::string& error) { LogDebug("The offer wall's {} failed: {}", request, error); };
 }
 
+// For a balance that beats the loading of the wallet: it stays on the wall until there is a wallet to pay.
+Routine AskBalanceOnceLoaded() {
+  while (!ZGameDataMgr::IsLoaded()) co_await NextFrame();
+  sdk::Offers().GetCurrencyBalance();
+}
+
 }  // namespace
 
 void TavoAdManager::OnEnable() {
@@ -116,8 +122,10 @@ void TavoAdManager::HandleAwardCurrencyResponse(const std::string& currencyName,
 void TavoAdManager::HandleGetCurrencyBalanceResponse(const std::string& currencyName, int balance) {
   LogDebug("HandleGetCurrencyBalanceResponse: {} {}", currencyName, balance);
   if (balance < 1) return;
-  // An answer that beats the loading of the wallet stays on the wall, and is asked for again.
-  if (!ZGameDataMgr::IsLoaded()) return sdk::Offers().GetCurrencyBalance();
+  if (!ZGameDataMgr::IsLoaded()) {
+    Start(AskBalanceOnceLoaded());
+    return;
+  }
   // The local wall keeps its balance in the same store: in one flush, a crash cannot pay it twice.
   const FlushHold together;
   CreditDiamonds(balance);

@@ -5,6 +5,7 @@
 #include "core/closing_animation.h"
 #include "core/errors.h"
 #include "engine/platform/device.h"
+#include "engine/ui/layout.h"
 #include "support/test_engine.h"
 
 namespace lw {
@@ -39,6 +40,18 @@ TEST_F(AppUtilsTest, HideLeavesAnAnimatedWindowToItsAnimation) {
   AppUtils::Hide(fade.object());
   EXPECT_FALSE(plain.active());
   EXPECT_TRUE(fade.started && fade.object().active());
+}
+
+TEST_F(AppUtilsTest, ARespawnedItemStaysOutOfItsLayoutWhenShownAgain) {
+  Object& list = engine.AddRoot();
+  list.Add<ColumnLayout>(LineOptions{.fit = true});
+  list.AddChild("kept").Sized(10, 10);
+  Object& item = list.AddChild("respawned").Sized(10, 30);
+  AppUtils::RespawnLayoutItem(item);
+  EXPECT_FALSE(item.active());
+  item.SetActive(true);
+  engine.Step();
+  EXPECT_EQ(list.size().y, 10);
 }
 
 TEST_F(AppUtilsTest, CutsAndConvertsTexts) {

@@ -81,16 +81,18 @@ TEST_F(BigNumberTest, ComparesWithAToleranceOnlyWithinOneUnitStep) {
 
 TEST_F(BigNumberTest, GivesFillStepsAndShares) {
   const BigNumber capacity(100, 2);
-  const std::pair<double, float> steps[] = {{0, 0},     {30, 0.25}, {35, 0.5},  {60, 0.5},
-                                            {70, 0.75}, {90, 1},    {0.5, 0.25}};
+  const std::pair<double, float> steps[] = {{0, 0},     {30, 0.25}, {35, 0.5},   {60, 0.5},   {70, 0.75},
+                                            {85, 0.75}, {90, 1},    {0.5, 0.25}, {5000, 0.25}};
   for (const auto& [content, step] : steps) EXPECT_EQ(capacity.Percent({content, 2}), step) << content;
 
   const BigNumber target(10, 4);
   EXPECT_EQ(target.Amount({5, 1}), 0);
   EXPECT_FLOAT_EQ(target.Amount({5, 3}), 0.0005F);
+  EXPECT_FLOAT_EQ(target.Amount({5, 2}), 5e-7F);
   EXPECT_EQ(target.Amount({15, 4}), 1.5);
   EXPECT_EQ(target.Amount({15, 5}), 1);
   EXPECT_EQ(BigNumber().Amount({}), 0);
+  EXPECT_EQ(BigNumber().Amount({5, 1}), 1);
 }
 
 TEST_F(BigNumberTest, ShowsDecimalHalvesRoundedAwayFromZero) {

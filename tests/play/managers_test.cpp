@@ -101,6 +101,9 @@ TEST_F(ManagerDialogs, ASaleBringsHalfThePriceOrAllOfItAfterAnAdAndOnlyOnce) {
 
   Press("sellBtn");
   game.Tap("btnSellWithAd");
+  SkipAd(game);
+  EXPECT_EQ(Staff(EManagerType::Elevator).size(), 2U);
+  game.TapWhenReady("btnSellWithAd");
   WatchAd(game);
   TavoAdManager::instance()->OnRewardedAdCompleted();
   game.Step();
@@ -119,6 +122,9 @@ TEST_F(ManagerDialogs, AnAdEndsTheRestAfterASkill) {
   game.Wait(kWindowSeconds);
   EXPECT_EQ(game.TextOf("increaseValue"), StationAt(kShaft1).GetExtraction(1).Multiply(120).ToString2());
   game.Tap("clearTime/btnWatchAd");
+  SkipAd(game);
+  EXPECT_EQ(manager->_status, EManagerStatus::Cooling);
+  game.TapWhenReady("clearTime/btnWatchAd");
   WatchAd(game);
   EXPECT_EQ(manager->_status, EManagerStatus::Idle);
   EXPECT_FALSE(game.Shows("clearTime"));
@@ -151,6 +157,9 @@ TEST_F(ManagerDialogs, TheOverviewListsEveryStationAndStartsASkillAfterAnAd) {
   Press("mineOverview/bufBtn");
   EXPECT_EQ(game.TextOf("useBuff/des"), "Watch an ad to get\n3x extra loading speed for 2 min.");
   game.Tap("useBuff/btnWatchAd");
+  SkipAd(game);
+  EXPECT_EQ(manager->_status, EManagerStatus::Idle);
+  game.TapWhenReady("useBuff/btnWatchAd");
   WatchAd(game);
   EXPECT_EQ(manager->_status, EManagerStatus::InEffect);
   EXPECT_FALSE(game.CanTap("mineOverview/bufBtn"));

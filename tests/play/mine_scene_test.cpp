@@ -228,6 +228,8 @@ TEST_F(Barrier, AnAdShortensOnlyTheCountdownThatItWasWatchedFor) {
   game.Tap("barrierBtn");
   Current().timeSecond = 5000;
   game.Tap("barrier/adBtn");
+  SkipAd(game);
+  game.TapWhenReady("barrier/adBtn");
   WatchAd(game);
   EXPECT_NEAR(Current().timeSecond, 5000 - 1800, 40);
 

@@ -1,5 +1,7 @@
 #include "core/localize.h"
+#include "data/local_game_data_mgr.h"
 #include "services_game.h"
+#include "support/test_engine.h"
 
 namespace lw {
 namespace {
@@ -84,6 +86,20 @@ TEST_F(PurchasesTest, AnOfferIsPaidOnceAtTheNextStartThatReachesTheWall) {
     EXPECT_EQ(Diamonds(), initial + 25);
     EXPECT_EQ(game.ShowsText(Localize("GetGameMoney", 25)), first);
   }
+}
+
+TEST(OfferWall, ABalanceThatComesBeforeTheWalletIsAskedForOnceMoreAndPaidOnce) {
+  test::TestEngine engine;
+  Prefs().SetInt("local_offer_wall_balance", 25);
+  int answers = 0;
+  const Subscription counting = sdk::Local().offerWall.balanceResponse.Subscribe([&] { ++answers; });
+  engine.AddRoot().Add<TavoAdManager>();
+  engine.Wait(1);
+  LocalGameDataMgr::InitData();
+  ZGameDataMgr::InitData();
+  engine.Wait(1);
+  EXPECT_EQ(answers, 2);
+  EXPECT_EQ(ZGameDataMgr::_warehouseDataMgr().gameMoney(), 125);
 }
 
 }  // namespace

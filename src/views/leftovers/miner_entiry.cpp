@@ -32,7 +32,7 @@ FSMIdleState::FSMIdleState(FSMSystem& system) : MinerState(system, kIdle) {
 
 void FSMIdleState::TransitionReason() {
   if (!mFSMSystem) return LogDebug("The idle miner has no state machine");
-  if (mFSMSystem->EntityObj->WorldPosition().x > kRockFaceX) mFSMSystem->TransitionFSMState(kToMining);
+  if (mFSMSystem->EntityObj()->WorldPosition().x > kRockFaceX) mFSMSystem->TransitionFSMState(kToMining);
 }
 
 FSMMiningState::FSMMiningState(FSMSystem& system) : MinerState(system, kMining) {
