@@ -72,7 +72,7 @@ void AddOffer(Object& body, MinePrestigeView& view) {
 
   view.bottom2 = Box(body, "bottom2", Bottom(0, 0, 340, 108));
   const PricedButton buy =
-      PriceButton(*view.bottom2, "btnPrestigeMine", Tint::Green, "MenuPrestige", kCoinIcon, Inset());
+      PriceButton(*view.bottom2, "btnPrestigeMine", Tint::Green, "PrestigeButton", kCoinIcon, Inset());
   buy.button.Calls(view, &MinePrestigeView::PrestigeClick);
   view.costText = buy.price;
 
@@ -97,7 +97,7 @@ Object& AddConfirmation(Object& prestige, MinePrestigeView& view) {
   AddTerms(dialog.body, "PrestigeKeep", "PrestigeKeepDes", "Icon/icon_chest", kGain, 196);
   TextButton(dialog.body, "btnCancel", Tint::Blue, "PrestigeCancel", BottomLeft(0, 0, 250, 92))
       .button.Calls(view, &MinePrestigeView::ClosePromptWin);
-  TextButton(dialog.body, "btnSure", Tint::Green, "MenuPrestige", BottomRight(0, 0, 250, 92))
+  TextButton(dialog.body, "btnSure", Tint::Green, "PrestigeButton", BottomRight(0, 0, 250, 92))
       .button.Calls(view, &MinePrestigeView::SurePrestige);
   dialog.close.Calls(view, &MinePrestigeView::ClosePromptWin);
   return window;

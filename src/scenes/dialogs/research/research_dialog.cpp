@@ -65,7 +65,8 @@ void AddLink(Object& tree, const SkillItemInfo& skill) {
   Object& pipe = Panel(link, "pipe", "Research/link", Sized(glm::length(span) - kNodeSide / 2, 20)).object();
   pipe.SetRotation(glm::degrees(std::atan2(span.y, span.x)));
   view.open = Panel(pipe, "open", "Research/link_open", Inset()).object();
-  view.requirement = Panel(link, "requirement", kPill, Sized(58, 26)).object();
+  // Between two rows it keeps clear of the stars above it.
+  view.requirement = Panel(link, "requirement", kPill, At(0, span.y == 0 ? 0 : -7, 58, 26)).object();
   Label(*view.requirement, "level", Outlined(16), Inset({4, 0, 4, 0}))
       .SetText(SkillLevelText(skill.confSkillLevel()));
 }
