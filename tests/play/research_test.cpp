@@ -72,9 +72,11 @@ TEST_F(ResearchPlay, ASkillOpensAsSoonAsItsPrerequisiteIsMet) {
   Press("skill11");
   Learn(2);
   EXPECT_TRUE(game.Shows("skill21/lightImg"));
-  for (const auto* mark : {"skill12/lightImg", "skill12/upgrageImg", "link12/open"}) EXPECT_FALSE(game.Shows(mark));
+  for (const auto* mark : {"skill12/lightImg", "skill12/upgrageImg", "link12/open"})
+    EXPECT_FALSE(game.Shows(mark));
   Learn(1);
-  for (const auto* mark : {"skill12/lightImg", "skill12/upgrageImg", "link12/open"}) EXPECT_TRUE(game.Shows(mark));
+  for (const auto* mark : {"skill12/lightImg", "skill12/upgrageImg", "link12/open"})
+    EXPECT_TRUE(game.Shows(mark));
   EXPECT_EQ(StarsOf("skill11"), "*+");
 
   Press("skill12");
@@ -117,7 +119,8 @@ TEST_F(ResearchPlay, ThePanelEndsInItsPlaceWhenItsSlideIsInterrupted) {
 
 TEST_F(ResearchPlay, ASkillThatIsStillToComeCannotBeLearnt) {
   game.Reopen();
-  Assets().Override("Config/ResearchTree.csv", "ID,SkillID,Level,Cost,Effect,Condition\n1101,11,1,1=1,0=0,0=0\n");
+  Assets().Override("Config/ResearchTree.csv",
+                    "ID,SkillID,Level,Cost,Effect,Condition\n1101,11,1,1=1,0=0,0=0\n");
   Launch();
   Grant(kTenGreen);
   Press("btnResearch");
