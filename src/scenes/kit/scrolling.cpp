@@ -34,20 +34,24 @@ class ScrollThumb : public Graphic {
 
 }  // namespace
 
-ScrollParts ScrollPage(Object& parent, std::string name, const Place& place, float contentHeight) {
-  Object& frame = Box(parent, std::move(name), place);
-  Object& viewport = frame.AddChild("viewport").Pivoted(anchor::kTop).Fill();
+Object& Viewport(Object& parent, std::string name, const Place& place) {
+  Object& viewport = Box(parent, std::move(name), place).AddChild("viewport").Pivoted(anchor::kTop).Fill();
   viewport.Add<Image>(Sprite()).catchesTaps = true;
   viewport.Add<Clip>();
+  return viewport;
+}
 
-  Object& content = viewport.AddChild("content").Pivoted(anchor::kTop);
+ScrollParts FinishScrollPage(ScrollArea& area, float contentHeight) {
+  Object& content = area.object().AddChild("content").Pivoted(anchor::kTop);
   content.SetAnchors(anchor::kTopLeft, anchor::kTopRight);
   content.SetSizeDelta({0, contentHeight});
-
-  auto& area = viewport.Add<ScrollArea>();
   area.content = content;
-  frame.Add<ScrollThumb>(area);
+  area.object().parent()->Add<ScrollThumb>(area);
   return {area, content};
+}
+
+ScrollParts ScrollPage(Object& parent, std::string name, const Place& place, float contentHeight) {
+  return FinishScrollPage(Viewport(parent, std::move(name), place).Add<ScrollArea>(), contentHeight);
 }
 
 ScrollParts ScrollList(Object& parent, std::string name, const Place& place, float spacing) {

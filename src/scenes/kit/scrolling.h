@@ -13,6 +13,10 @@ struct ScrollParts {
   Object& content;
 };
 
+// The two halves of `ScrollPage`, for a special kind of area: add it to the viewport between them.
+Object& Viewport(Object& parent, std::string name, const Place& place);
+ScrollParts FinishScrollPage(ScrollArea& area, float contentHeight);
+
 // For content that places itself.
 ScrollParts ScrollPage(Object& parent, std::string name, const Place& place, float contentHeight);
 // The content stacks its children and grows with them.

@@ -106,6 +106,9 @@ void BuildShelterWorld(Scene& scene) {
   BuildSurvivors(world.AddChild("survivors"));
 }
 
-void BuildShelter(Scene& scene) { BuildShelterWorld(scene); }
+void BuildShelter(Scene& scene) {
+  BuildShelterWorld(scene);
+  BuildShelterPanels(scene.AddRoot("Panels"));
+}
 
 }  // namespace lw::shelter

@@ -8,9 +8,10 @@ namespace lw::shelter {
 
 class UI_FloorTimeInfoView : public PanelHud, public FrameInterval {
  public:
-  Handle<Text> t_title, t_close, t_time, t_product;
+  Handle<Text> t_title, t_close, t_time, t_product, t_crew;
   Handle<Image> img_floor, img_product;
   Handle<Object> productRow;
+  Handle<Object> idleNote;  // Takes the place of the product while there is no countdown.
   Handle<Button> btn_upgrade, btn_forge, btn_cancel;
   Sprite foodsIcon, waterIcon, elecIcon;
   bool needUpdateTime = false;

@@ -10,8 +10,6 @@
 
 namespace lw::shelter {
 
-class Role;
-
 enum class RoleOrder { Name, Attack, Level, State };
 
 class RoleScrollCell : public BaseScrollCell {

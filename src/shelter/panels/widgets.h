@@ -12,6 +12,8 @@
 
 namespace lw::shelter {
 
+class Role;
+
 // Shows or hides a widget's object.
 void Show(const Component& widget, bool shown);
 
@@ -30,6 +32,8 @@ std::string AttackText(const EquipData::WeaponNode& weapon);
 float BarShare(int amount, int capacity);
 
 const std::shared_ptr<S_FloorData>& FloorRecord(int floorIndex);
+// Null for a survivor who has no object in the scene.
+Role* FindRole(ObjectID id);
 // Has the hub recompute the four capacity totals, which also refreshes the top bar.
 void PostCapacityChange();
 

@@ -1,0 +1,65 @@
+#include "scenes/shelter/panels/panel_kit.h"
+#include "shelter/panels/select_floor_view.h"
+
+namespace lw::shelter {
+
+using namespace kit;
+using namespace theme;
+
+namespace {
+
+struct PlaceParts {
+  Button& button;
+  Text& replace;
+  Text& name;
+};
+
+// Its picture catches no taps, so a tap on a place chooses the floor like one anywhere on the card.
+PlaceParts AddPlace(Object& cell, const std::string& number, float right) {
+  Object& seat = Panel(cell, "btn_pos" + number, kWell, TopRight(right, 12, 92, 88)).object();
+  auto& button = seat.Add<Button>();
+  button.face = Picture(seat, "picture", {}, Inset(4));
+  return {button,
+          Worded(Label(seat, "t_replace" + number, Outlined(17, Align::Center, kGold), Bottom(0, 0, 90, 24)),
+                 "Text_Replace"),
+          Label(seat, "t_roleName" + number, Ink(18), Bottom(0, -26, 98, 26))};
+}
+
+void BuildFloorCell(Object& object) {
+  auto& cell = object.Add<FloorScrollCell>();
+  cell.btn_Cell = CellCard(object);
+  cell.img_floor = Picture(object, "img_floor", {}, Left(12, 3, 108, 108));
+  cell.t_floorName = Label(object, "t_floorName", Wrapped(Ink(24, Align::Left)), TopLeft(130, 14, 226, 72));
+  cell.t_level = Label(object, "t_level", Ink(22, Align::Left, kFadedInk), TopLeft(130, 86, 226, 32));
+
+  const PlaceParts first = AddPlace(object, "1", 118);
+  cell.btn_pos1 = first.button;
+  cell.t_replace1 = first.replace;
+  cell.t_roleName1 = first.name;
+  const PlaceParts second = AddPlace(object, "2", 16);
+  cell.btn_pos2 = second.button;
+  cell.t_replace2 = second.replace;
+  cell.t_roleName2 = second.name;
+}
+
+}  // namespace
+
+void AddFloorChoicePanel(Object& root) {
+  Object& window = root.AddChild("floorChoicePanel");
+  auto& view = window.Add<UI_SelectFloorView>();
+  auto& controller = window.Add<SelectFloorView>();
+  controller._UI_SelectFloorView = view;
+  Object& body = PanelWindow(view, controller, "Text_title_selectFloor", kListPanelSize).body;
+
+  Object& who = Panel(body, "survivor", kRow, Top(0, 0, kCellWidth, 124)).object();
+  const PortraitParts portrait = Portrait(who, "img_avatar", Left(10, 0, 104, 104));
+  view.img_quality = portrait.plate;
+  view.img_avatar = portrait.picture;
+  view.t_name = Label(who, "t_name", Ink(32, Align::Left), TopLeft(130, 16, 300, 48));
+  view.t_level = Label(who, "t_level", Ink(kBodySize, Align::Right), TopRight(18, 16, 120, 48));
+  Words(who, "Text_SelectFloorTips", Ink(21, Align::Left, kFadedInk), TopLeft(130, 68, 430, 36));
+
+  view.list = CellList(view, body, 134, {PoolId::FloorScrollCell, BuildFloorCell, {kCellWidth, 140}});
+}
+
+}  // namespace lw::shelter
