@@ -58,6 +58,7 @@ std::optional<CSVTable> CSVTable::CreateTable(std::string tableName, std::string
   CSVTable table(tableName, ReadHeader(tableName, lines.front()));
   for (std::size_t i = 1; i < lines.size(); ++i) {
     CSVDataObject row = ReadRow(table._atrributeKeys, lines[i], Place(tableName, i + 1));
+    if (!row.IsEmpty()) table.lines_.push_back(row);
     const std::string major = row.ID();
     table.AddDataObject(major, std::move(row));
   }

@@ -8,6 +8,8 @@ namespace lw {
 
 class AppEngine : public PersistentSingleton<AppEngine> {
  public:
+  static AppEngine* GetInstance() { return Instance(); }
+
   // Throws `ConfigError`, with the save untouched, when a table is broken. A second call does nothing.
   void StartGameLogic();
 

@@ -5,6 +5,7 @@
 #include "core/game_const.h"
 #include "data/config/l_barrier_manager.h"
 #include "data/config/l_shaft_manager.h"
+#include "data/state/achievement_mgr.h"
 #include "data/state/mine_data_mgr.h"
 #include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
@@ -22,6 +23,10 @@ double HirePrice(EManagerType type, int hired) {
   return StationTable::Of(type).GetHireManagerCost(hired).ToDouble();
 }
 
+void Count(AchievementType type, double amount = 1) {
+  ZGameDataMgr::_achievementMgr().CompleteAchievement(type, BigNumber(amount));
+}
+
 }  // namespace
 
 SteadyPlayer::SteadyPlayer(MineType mine)
@@ -32,7 +37,7 @@ SteadyPlayer::SteadyPlayer(MineType mine)
       warehouse_(Quote(*Station::Find(mine, Warehouse, 0))) {
   const int first = ZGameDataMgr::_mineDataMgr().GetShaftDataList(mine).front()->index;
   shafts_.push_back(Quote(*Station::Find(mine, Shaft, first)));
-  for (const EManagerType type : {Shaft, Elevator, Warehouse}) Pay(HirePrice(type, 0));
+  for (const EManagerType type : {Shaft, Elevator, Warehouse}) Hire(type);
 }
 
 void SteadyPlayer::PlayUntilShaft(int count) {
@@ -42,6 +47,27 @@ void SteadyPlayer::PlayUntilShaft(int count) {
 void SteadyPlayer::SaveUpFor(double price) {
   while (std::max(elevator_.price, warehouse_.price) * kLevelsToDouble < price) BuyNext();
   Pay(price);
+}
+
+void SteadyPlayer::Meet(const TaskTarget& target) {
+  switch (target.taskType) {
+    case TaskType::Shaft: {
+      const int position = target.targetID - kFirstShaft;
+      PlayUntilShaft(position + 1);
+      while (shafts_[position].station.level() < target.count) Upgrade(shafts_[position]);
+      break;
+    }
+    case TaskType::Elevator:
+      while (elevator_.station.level() < target.count) BuyNext();
+      break;
+    case TaskType::Warehouse:
+      while (warehouse_.station.level() < target.count) BuyNext();
+      break;
+    case TaskType::Manager:
+      while (hires_.at(target.targetID) < target.count) Hire(static_cast<EManagerType>(target.targetID));
+      break;
+    case TaskType::Dial: break;
+  }
 }
 
 double SteadyPlayer::BottleneckShare(EManagerType type) const {
@@ -100,19 +126,28 @@ void SteadyPlayer::Upgrade(Offer& offer) {
   Pay(offer.price);
   offer.station.Upgrade(1);
   offer = Quote(offer.station);
+  constexpr AchievementType kByStation[] = {AchievementType::UPDATE_MINERSHAFT, AchievementType::UPDATE_ELEVATOR, AchievementType::UPDATE_WAREHOUSE};
+  Count(kByStation[static_cast<size_t>(offer.station.type())]);
+  Count(AchievementType::UPDATE_ALL);
 }
 
 void SteadyPlayer::OpenShaft() {
   if (const BarrierItem* barrier = NextBarrier()) {
     Pay(barrier->barrierCost.ToDouble());
+    Count(AchievementType::UNLOCK_BLOCK);
     Wait(barrier->timeSecond);
   }
   const int open = static_cast<int>(shafts_.size());
   Pay(LShaftManager::GetUnlockCost(kFirstShaft + open).ToDouble());
-  Pay(HirePrice(Shaft, open));
+  Hire(Shaft);
   ZGameDataMgr::_mineDataMgr().UnlockShaftByIndex(mine_, kFirstShaft + open);
   shafts_.push_back(Quote(*Station::Find(mine_, Shaft, kFirstShaft + open)));
   elevator_ = Quote(elevator_.station);  // Its trips have become longer.
+}
+
+void SteadyPlayer::Hire(EManagerType type) {
+  Pay(HirePrice(type, hires_[static_cast<size_t>(type)]++));
+  Count(AchievementType::MANAGER_HIRE);
 }
 
 void SteadyPlayer::Pay(double price) {
@@ -126,6 +161,7 @@ void SteadyPlayer::Wait(double seconds) {
   seconds_ += seconds;
   bottleneckSeconds_[static_cast<size_t>(Bottleneck())] += seconds;
   coins_ += Income() * seconds;
+  Count(AchievementType::GOLD_COLLECT, Income() * seconds);
 }
 
 }  // namespace lw::test

@@ -1,11 +1,13 @@
 // Plays one mine over the real tables and formulas, without a break and without ads, boosts, cards or
 // research, always relieving the bottleneck. It steps from purchase to purchase, so weeks take a moment.
+// What it does counts towards the achievements.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "data/config/barrier_item.h"
+#include "data/config/task_item.h"
 #include "data/station.h"
 
 namespace lw::test {
@@ -18,7 +20,11 @@ class SteadyPlayer {
   void PlayUntilShaft(int count);
   // Goes on investing while that brings `price` nearer, then saves up and pays it.
   void SaveUpFor(double price);
+  // Plays on until the task is met. Spins of the wheel take no time.
+  void Meet(const TaskTarget& target);
 
+  // Coins per second.
+  [[nodiscard]] double Income() const;
   [[nodiscard]] double seconds() const { return seconds_; }
   [[nodiscard]] double longestWait() const { return longestWait_; }
   // The share of the time in which that kind of station held the mine back.
@@ -36,13 +42,13 @@ class SteadyPlayer {
   [[nodiscard]] static Offer Quote(const Station& station);
   [[nodiscard]] double Yield(EManagerType type) const;
   [[nodiscard]] EManagerType Bottleneck() const;
-  [[nodiscard]] double Income() const;
   [[nodiscard]] const BarrierItem* NextBarrier() const;
   [[nodiscard]] double NextShaftWorth() const;
 
   void BuyNext();
   void Upgrade(Offer& offer);
   void OpenShaft();
+  void Hire(EManagerType type);
   void Pay(double price);
   void Wait(double seconds);
 
@@ -52,6 +58,7 @@ class SteadyPlayer {
   double seconds_ = 0;
   double longestWait_ = 0;
   std::array<double, 3> bottleneckSeconds_{};
+  std::array<int, 3> hires_{};
   std::vector<Offer> shafts_;
   Offer elevator_;
   Offer warehouse_;

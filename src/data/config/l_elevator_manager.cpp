@@ -49,8 +49,7 @@ void LElevatorManager::ParseElevator(const CSVTable& table) {
 
 void LElevatorManager::ParseElevatorIf(const CSVTable& table) {
   for (const CSVDataObject& row : table.Rows()) {
-    Table().milestones.push_back({.level = row.Int("level"),
-                                  .speed = row.Float("loadingspeed"),
+    Table().AddMilestone(row, "level", {.speed = row.Float("loadingspeed"),
                                   .load = row.Float("load"),
                                   .reward = row.Int("reward")});
   }

@@ -4,6 +4,7 @@
 
 #include "data/config/table_cells.h"
 #include "data/config/table_reading.h"
+#include "data/map_lookup.h"
 #include "engine/run_state.h"
 
 namespace lw {
@@ -20,15 +21,9 @@ struct MineTables {
 
 MineTables& Tables() { return RunState<MineTables>(); }
 
-UnlockInfo UnlockRow(MineType type) {
-  const auto found = Tables()._mapUnlockInfos.find(type);
-  return found == Tables()._mapUnlockInfos.end() ? UnlockInfo() : found->second;
-}
+UnlockInfo UnlockRow(MineType type) { return ValueOrDefault(Tables()._mapUnlockInfos, type); }
 
-const MineLevelItem* PrestigeRow(int level) {
-  const auto found = Tables()._minePrestigeInfos.find(level);
-  return found == Tables()._minePrestigeInfos.end() ? nullptr : &found->second;
-}
+const MineLevelItem* PrestigeRow(int level) { return FindValue(Tables()._minePrestigeInfos, level); }
 
 size_t Position(MineType mine) { return static_cast<size_t>(mine) - static_cast<size_t>(kAllMines.front()); }
 

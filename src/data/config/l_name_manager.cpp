@@ -35,7 +35,7 @@ void LNameManager::LoadDataMgr() {
 }
 
 void LNameManager::ParseRandomName(const CSVTable& table) {
-  for (const CSVDataObject& row : table.Rows()) {
+  for (const CSVDataObject& row : table.Lines()) {
     AddName(RunState<Names>().secondNames, row, "SecondName");
     AddName(RunState<Names>().firstNames, row, "FirstName");
   }

@@ -57,7 +57,7 @@ void LResearchManager::ParseCostFile(const CSVTable& table) {
 }
 
 void LResearchManager::ParseResearchTreeFile(const CSVTable& table) {
-  for (const CSVDataObject& row : table.Rows()) {
+  for (const CSVDataObject& row : table.Lines()) {
     const SkillItemInfo info(row.Int("SkillID"), row.Int("Level"), ReadCost(row), ReadEffect(row),
                              ReadCondition(row));
     RequireNewKey(Tables()._researchInfo.insert({{info.skillID(), info.level()}, info}).second, row, "Level");

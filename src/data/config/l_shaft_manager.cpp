@@ -4,6 +4,7 @@
 #include "core/game_const.h"
 #include "data/config/table_cells.h"
 #include "data/config/table_reading.h"
+#include "data/map_lookup.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/platform/device.h"
 #include "engine/run_state.h"
@@ -61,8 +62,7 @@ void LShaftManager::ParseMiningFile(const CSVTable& table) {
 
 void LShaftManager::ParseMiningIfFile(const CSVTable& table) {
   for (const CSVDataObject& row : table.Rows()) {
-    Table().milestones.push_back({.level = row.Int("Level"),
-                                  .workers = row.Int("Miners"),
+    Table().AddMilestone(row, "Level", {.workers = row.Int("Miners"),
                                   .walkingSpeed = row.Float("WalkingSpeed"),
                                   .speed = row.Float("MiningSpeed"),
                                   .load = row.Float("WorkerCapacity"),
@@ -72,10 +72,7 @@ void LShaftManager::ParseMiningIfFile(const CSVTable& table) {
 
 void LShaftManager::ParseMiningOverseerFile(const CSVTable& table) { Table().ParseOverseer(table); }
 
-const ShaftItem* LShaftManager::GetShaftItem(int index) {
-  const auto found = Shafts().find(index);
-  return found == Shafts().end() ? nullptr : &found->second;
-}
+const ShaftItem* LShaftManager::GetShaftItem(int index) { return FindValue(Shafts(), index); }
 
 const ShaftItem* LShaftManager::GetDefaultShaftItem() { return GetShaftItem(GameConst::_SHAFT_ID_BEGIN); }
 

@@ -49,8 +49,7 @@ void LWarehouseManager::ParseWarehouse(const CSVTable& table) {
 
 void LWarehouseManager::ParseWarehouseIf(const CSVTable& table) {
   for (const CSVDataObject& row : table.Rows()) {
-    Table().milestones.push_back({.level = row.Int("Level"),
-                                  .workers = row.Int("transporters"),
+    Table().AddMilestone(row, "Level", {.workers = row.Int("transporters"),
                                   .speed = row.Float("loadingspeed"),
                                   .load = row.Float("loadpertransporter"),
                                   .reward = row.Int("reward")});

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/csv_table.h"
+#include "data/config/table_cells.h"
 #include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/run_state.h"
@@ -31,6 +32,12 @@ T ByTitle(const std::array<T, 3>& values, EManagerTitle title) {
 
 StationTable& StationTable::Of(EManagerType type) {
   return RunState<StationTables>().byType.at(static_cast<size_t>(type));
+}
+
+void StationTable::AddMilestone(const CSVDataObject& row, std::string_view levelColumn, Milestone milestone) {
+  milestone.level = row.Int(levelColumn);
+  RequireNewKey(std::ranges::count(milestones, milestone.level, &Milestone::level) == 0, row, levelColumn);
+  milestones.push_back(milestone);
 }
 
 void StationTable::ParseOverseer(const CSVTable& table) {

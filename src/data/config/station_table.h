@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/big_number.h"
@@ -13,6 +14,7 @@
 
 namespace lw {
 
+class CSVDataObject;
 class CSVTable;
 
 // The terms on which managers are hired and work. The arrays go by title.
@@ -41,6 +43,8 @@ class StationTable {
 
   explicit StationTable(EManagerType type) : type_(type) {}
 
+  // Appends the milestone of `row`, whose level stands in `levelColumn` and must be new.
+  void AddMilestone(const CSVDataObject& row, std::string_view levelColumn, Milestone milestone);
   // Reads the manager row; of several the last wins.
   void ParseOverseer(const CSVTable& table);
 

@@ -9,7 +9,8 @@ namespace {
 CSVManager::Callback Logged(TableParser parse, TableLogTexts texts) {
   return [parse, texts](const CSVTable* table) {
     if (!table) return LogError("{}", texts.notATable);
-    LogDebug("Table {}:{}\n{}", table->Name(), texts.heading, table->ToString());
+    WriteLog(texts.heading.empty() ? LogLevel::Debug : LogLevel::Error,
+             fmt::format("{}{}", texts.heading, table->ToString()));
     parse(*table);
   };
 }

@@ -58,7 +58,7 @@ bool BoostMgr::UseBoostItem(int boostID) {
     const auto started = LBoostManager::GetBoostItemByID(boostID);
     started->lastForSecond = started->duration();
     _boostsUsing.push_back(started);
-    useBoost(started);
+    OnUseBoost(started);
   }
   ZGameDataMgr::_achievementMgr().CompleteAchievement(AchievementType::BOOST_USE, 1);
   return true;
@@ -72,39 +72,35 @@ bool BoostMgr::IsCanBuyCountEnough(int boostID) const {
 bool BoostMgr::BuyBoostItem(int boostID) {
   const auto offer = LBoostManager::GetBoostItemByID(boostID);
   if (!offer || !purchases_.TryCount(boostID, offer->purchaseLimit())) return false;
-  buyBoost(AddToInventory(*offer, 1));
+  AddToInventory(offer);
+  OnBuyBoost(offer);
   return true;
 }
 
 void BoostMgr::RewardBoostItem(int boostID) {
-  if (const auto prize = LBoostManager::GetBoostItemByID(boostID)) AddToInventory(*prize, 1);
+  if (const auto prize = LBoostManager::GetBoostItemByID(boostID)) AddToInventory(prize);
 }
 
 void BoostMgr::WatchAdBoost() {
   _adBoost.lastForSecond = std::min(SaturatingAdd(_adBoost.lastForSecond, GameConst::_ADBOOST_SECOND_ONCE),
                                     GameConst::_MAX_ADBOOST_SECOND);
-  useBoost(nullptr);
+  OnUseBoost(nullptr);
 }
 
 void BoostMgr::UpdateSec() {
   for (const auto& boost : _boostsUsing) boost->UpdateSec();
   if (std::erase_if(_boostsUsing, [](const auto& boost) { return !boost->IsRunning(); }) > 0) {
-    removeBoost(nullptr);
+    OnRemoveBoost(nullptr);
   }
   if (_adBoost.IsRunning() && !_adBoost.UpdateSec()) {
     LogError("_adBoost_adBoost");
-    removeBoost(nullptr);
+    OnRemoveBoost(nullptr);
   }
 }
 
-std::shared_ptr<BoostItem> BoostMgr::AddToInventory(const BoostItem& row, int count) {
-  auto& owned = _boostItems[row.boostID()];
-  if (!owned) {
-    owned = std::make_shared<BoostItem>(row);
-    owned->count = 0;
-  }
-  owned->count = SaturatingAdd(owned->count, count);
-  return owned;
+void BoostMgr::AddToInventory(const std::shared_ptr<BoostItem>& boost) {
+  const auto [owned, isFirst] = _boostItems.emplace(boost->boostID(), boost);
+  if (!isFirst) owned->second->count = SaturatingAdd(owned->second->count, boost->count);
 }
 
 BoostItem* BoostMgr::FindRunning(int multiple) const {
@@ -122,8 +118,9 @@ void BoostMgr::LoadDataMgr() {
 void BoostMgr::LoadInventory() {
   _boostItems.clear();
   ReadRecords(GameSaveKey::_PLAYER_BOOSTS_KEY, 2, [this](SaveRecord& record) {
-    const auto row = ReadBoost(record);
-    AddToInventory(*row, record.Int(1));
+    const auto boost = ReadBoost(record);
+    boost->count = record.Int(1);
+    AddToInventory(boost);
   });
 }
 

@@ -50,11 +50,15 @@ class BoostMgr : public DataInterface {
   [[nodiscard]] const BoostItem& adBoost() const { return _adBoost; }
 
   ViewRefreshHandler useBoost;     // With the new running record; with null for the ad boost.
-  ViewRefreshHandler buyBoost;     // With the owned record.
+  ViewRefreshHandler buyBoost;     // With the boost bought; the first of its id is the owned record.
   ViewRefreshHandler removeBoost;  // With null, once for all boosts that ran out in a tick.
 
  private:
-  std::shared_ptr<BoostItem> AddToInventory(const BoostItem& row, int count);
+  void OnUseBoost(const std::shared_ptr<BoostItem>& item) { useBoost(item); }
+  void OnBuyBoost(const std::shared_ptr<BoostItem>& item) { buyBoost(item); }
+  void OnRemoveBoost(const std::shared_ptr<BoostItem>& item) { removeBoost(item); }
+
+  void AddToInventory(const std::shared_ptr<BoostItem>& boost);
   [[nodiscard]] BoostItem* FindRunning(int multiple) const;
   void LoadInventory();
   void LoadRunning();

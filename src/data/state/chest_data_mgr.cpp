@@ -40,7 +40,7 @@ void ChestDataMgr::UpdateSec() {
   second = 0;
   GainChests(ChestType::Free, 1);
   const bool tutorialOver = UserDefault::getInstance().getBoolForKey(GameSaveKey::_PLAYER_GUIDE);
-  if (tutorialOver) gainChestRefresh(ChestType::Free, 1);
+  if (tutorialOver) OnGainChest(ChestType::Free, 1);
 }
 
 int ChestDataMgr::GetOwnCount(ChestType type) const { return ValueOrDefault(_chestInfos, type); }
@@ -55,17 +55,17 @@ void ChestDataMgr::AddChests(ChestType type, int count) {
 
 void ChestDataMgr::GainChests(ChestType type, int count) {
   AddChests(type, count);
-  chestCountChange();
+  OnChestCountChange();
 }
 
 void ChestDataMgr::OpenChest(ChestType type) {
   if (GetOwnCount(type) == 0) return;
   AddChests(type, -1);
   const CardDraw draw = LChestManager::RandomCard(type);
-  openChestHandler(type, draw);
+  OnOpenChest(type, draw);
   for (const DrawnCard& drawn : draw) AddCopies(drawn);
-  openChestRefresh();
-  chestCountChange();
+  OnOpenChest2();
+  OnChestCountChange();
 }
 
 void ChestDataMgr::AddCopies(const DrawnCard& drawn) {
@@ -93,8 +93,8 @@ bool ChestDataMgr::BuyChestItem(int index) {
   const ChestItem* offer = LChestManager::GetChestItemByID(index);
   if (!offer || !purchases_.TryCount(index, offer->purchaseLimit())) return false;
   AddChests(offer->chestType(), 1);
-  if (offer->limit() != LimitType::None) buyChest(index);
-  chestCountChange();
+  if (offer->limit() != LimitType::None) OnBuyChest(index);
+  OnChestCountChange();
   return true;
 }
 
@@ -108,7 +108,7 @@ int ChestDataMgr::GetUsingCardID(CardType type) const { return ValueOrDefault(_c
 
 void ChestDataMgr::UseCard(CardType type, int cardID) {
   _cardUsingInfos[type] = cardID;
-  useCardHandler(type, cardID);
+  OnUseCard(type, cardID);
 }
 
 float ChestDataMgr::GetBuff(CardType type) const {

@@ -51,6 +51,13 @@ class ChestDataMgr : public DataInterface {
   Event<> chestCountChange;
 
  private:
+  void OnBuyChest(int index) { buyChest(index); }
+  void OnOpenChest(ChestType type, const CardDraw& draw) { openChestHandler(type, draw); }
+  void OnOpenChest2() { openChestRefresh(); }
+  void OnUseCard(CardType type, int cardID) { useCardHandler(type, cardID); }
+  void OnGainChest(ChestType type, int count) { gainChestRefresh(type, count); }
+  void OnChestCountChange() { chestCountChange(); }
+
   void AddChests(ChestType type, int count);
   void AddCopies(const DrawnCard& drawn);
   void Own(CardInfo card, int level, int spares);

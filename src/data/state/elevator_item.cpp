@@ -1,6 +1,11 @@
 #include "data/state/elevator_item.h"
 
 namespace lw {
+namespace {
+
+constexpr int kPriceSplit = 20;
+
+}  // namespace
 
 void ElevatorItem::Clone(const ElevatorItem& item) {
   index = item.index;
@@ -8,27 +13,27 @@ void ElevatorItem::Clone(const ElevatorItem& item) {
 }
 
 PriceCurve ElevatorItem::price() const {
-  return {updateCost, {.before = updateCostXBefore20, .after = updateCostXAfter20, .split = 20}};
+  return {updateCost, {.before = updateCostXBefore20, .after = updateCostXAfter20, .split = kPriceSplit}};
 }
 
 void ElevatorItem::AddLoadGameCoin(BigNumber value) {
   loadGameCoin_.Add(value);
-  ChangeLoadNum();
+  OnLoadNumChanged();
 }
 
 void ElevatorItem::MinusLoadGameCoin(BigNumber value) {
   TakeOre(loadGameCoin_, value);
-  ChangeLoadNum();
+  OnLoadNumChanged();
 }
 
 void ElevatorItem::AddStoreGameCoin(BigNumber value) {
   storeGameCoin_.Add(value);
-  ChangeStoreNum();
+  OnStoreNumChanged();
 }
 
 void ElevatorItem::MinusStoreGameCoin(BigNumber value) {
   TakeOre(storeGameCoin_, value);
-  ChangeStoreNum();
+  OnStoreNumChanged();
 }
 
 }  // namespace lw

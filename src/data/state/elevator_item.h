@@ -29,6 +29,7 @@ class ElevatorItem final : public StationItem, public ElevatorRow {
 
   [[nodiscard]] EManagerType type() const override { return EManagerType::Elevator; }
   [[nodiscard]] PriceCurve price() const override;
+  [[nodiscard]] float movementSpeed() const { return moveSpeed; }
 
   [[nodiscard]] const BigNumber& loadGameCoin() const { return loadGameCoin_; }
   void AddLoadGameCoin(BigNumber value);
@@ -43,6 +44,9 @@ class ElevatorItem final : public StationItem, public ElevatorRow {
   NumManipulationHandler ChangeStoreNum;
 
  private:
+  void OnLoadNumChanged() { ChangeLoadNum(); }
+  void OnStoreNumChanged() { ChangeStoreNum(); }
+
   BigNumber loadGameCoin_;
   BigNumber storeGameCoin_;
 };

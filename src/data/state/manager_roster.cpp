@@ -5,6 +5,7 @@
 #include "core/user_default.h"
 #include "data/config/l_name_manager.h"
 #include "data/config/station_table.h"
+#include "data/map_lookup.h"
 #include "data/state/save_string.h"
 #include "engine/platform/random.h"
 
@@ -44,8 +45,7 @@ ManagerRoster::ManagerRoster(EManagerType type, std::string_view managerKey, std
             StationTable::Of(type).workSkill()} {}
 
 ManagerList ManagerRoster::GetManagerList(MineType mineType) const {
-  const auto found = managers_.find(mineType);
-  return found == managers_.end() ? ManagerList() : found->second;
+  return ValueOrDefault(managers_, mineType);
 }
 
 std::shared_ptr<ManagerItem> ManagerRoster::GetManagerItem(MineType mineType, int assignID) const {

@@ -6,6 +6,7 @@
 #include "core/game_save_key.h"
 #include "data/config/l_mine_manager.h"
 #include "data/config/l_shaft_manager.h"
+#include "data/map_lookup.h"
 #include "data/state/achievement_mgr.h"
 #include "data/state/barrier_data_manager.h"
 #include "data/state/elevator_data_mgr.h"
@@ -158,8 +159,7 @@ bool MineDataMgr::IsReachCondition(MineType mineType) const {
 }
 
 int MineDataMgr::GetPrestigeLevel(MineType mineType) const {
-  const auto found = _minePrestigeInfos.find(mineType);
-  return found == _minePrestigeInfos.end() ? 0 : found->second;
+  return ValueOrDefault(_minePrestigeInfos, mineType);
 }
 
 float MineDataMgr::GetPrestigeBuffValue(MineType mineType) const {
@@ -174,7 +174,7 @@ void MineDataMgr::PrestigeMine(MineType mineType) {
   ZGameDataMgr::_elevatorDataMgr().PrestigeSuccess(mineType);
   ZGameDataMgr::_warehouseDataMgr().PrestigeSuccess(mineType);
   ZGameDataMgr::_barrierMgr().PrestigeSuccess(mineType);
-  LevelUp();
+  OnLevelUp();
 }
 
 }  // namespace lw

@@ -55,6 +55,8 @@ class MineDataMgr final : public DataInterface, public ManagerRoster {
   NumManipulationHandler LevelUp;
 
  private:
+  void OnLevelUp() { LevelUp(); }
+
   [[nodiscard]] std::shared_ptr<ShaftItem> ShaftAt(MineType mineType, int position) const;
   // Adds new shafts until the mine has the one of `index`, and returns that. The table must have its row.
   ShaftItem& DigDownTo(MineType mineType, int index);

@@ -8,7 +8,7 @@
 namespace lw {
 
 bool PurchaseLedger::Allows(int offerID, PurchaseLimit limit) const {
-  if (limit.type == LimitType::Day) return DailyCount(offerID) < limit.times;
+  if (limit.type == LimitType::Day) return !daily_.contains(offerID) || DailyCount(offerID) < limit.times;
   if (limit.type == LimitType::Forever) return LifetimeCount(offerID) < limit.times;
   return true;
 }

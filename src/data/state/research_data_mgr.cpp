@@ -14,7 +14,7 @@ int ResearchDataMgr::GetSkillpointValue(SkillpointType type) const {
 
 void ResearchDataMgr::MinusSkillPoint(SkillpointType type, int value) {
   if (int* points = FindValue(_pointCounts, type)) *points = SaturatingAdd(*points, -value);
-  ChangePointNum();
+  OnNumChanged();
 }
 
 void ResearchDataMgr::BuySkillPoint(const SkillShopItem& info, bool isGold) {
@@ -24,7 +24,7 @@ void ResearchDataMgr::BuySkillPoint(const SkillShopItem& info, bool isGold) {
   }
   int& points = _pointCounts[info.pointType()];
   points = SaturatingAdd(points, info.pointGet());
-  ChangePointNum();
+  OnNumChanged();
 }
 
 BigNumber ResearchDataMgr::GetGoldCost(const SkillShopItem& info) const {
@@ -36,7 +36,7 @@ int ResearchDataMgr::GetSkillLevel(int skillID) const { return ValueOrDefault(_s
 
 void ResearchDataMgr::UpgradeSkill(int skillID) {
   _skillLevels[skillID] = SaturatingAdd(GetSkillLevel(skillID), 1);
-  LevelUpEvent();
+  OnLevelUp();
 }
 
 float ResearchDataMgr::GetSkillBuff(ResearchPromote promote) const {

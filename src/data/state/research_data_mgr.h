@@ -33,6 +33,9 @@ class ResearchDataMgr : public DataInterface {
   Event<> LevelUpEvent;
 
  private:
+  void OnNumChanged() { ChangePointNum(); }
+  void OnLevelUp() { LevelUpEvent(); }
+
   std::map<int, BigNumber> _sellPriceInfos;
   std::map<SkillpointType, int> _pointCounts;
   std::map<int, int> _skillLevels;

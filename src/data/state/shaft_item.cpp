@@ -12,12 +12,12 @@ PriceCurve ShaftItem::price() const { return {updateCost, {updatePriceX}}; }
 
 void ShaftItem::AddCollectCoin(BigNumber value) {
   collect_.Add(value);
-  ChangeNum();
+  OnNumChanged();
 }
 
 void ShaftItem::MinusCollectCoin(BigNumber value) {
   TakeOre(collect_, value);
-  ChangeNum();
+  OnNumChanged();
 }
 
 }  // namespace lw

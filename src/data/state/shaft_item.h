@@ -36,6 +36,8 @@ class ShaftItem final : public StationItem, public ShaftRow {
   NumManipulationHandler ChangeNum;
 
  private:
+  void OnNumChanged() { ChangeNum(); }
+
   BigNumber collect_;
 };
 

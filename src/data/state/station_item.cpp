@@ -11,7 +11,7 @@ int LevelCap(EManagerType type) {
 
 void StationItem::AddLevel(int levels) {
   level += std::min(levels, LevelCap(type()) - level);
-  ChangeLevel();
+  OnLevelChanged();
 }
 
 void StationItem::TakeOre(BigNumber& heap, const BigNumber& amount) {

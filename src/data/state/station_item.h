@@ -30,6 +30,8 @@ class StationItem {
   StationItem() = default;
   StationItem(int index, int level) : index(index), level(level) {}
 
+  void OnLevelChanged() { ChangeLevel(); }
+
   // Takes `amount` out of `heap`. Taking too much empties it, even from a unit step above, where plain
   // subtraction would leave it whole and so double the ore.
   static void TakeOre(BigNumber& heap, const BigNumber& amount);

@@ -44,7 +44,7 @@ std::optional<int> Reached(const TaskTarget& target) {
 
 void TaskDataMgr::CompleteTarget(TaskType type, int targetID, int count) {
   if (!_curTask || _curTask->target().taskType != type || _curTask->target().targetID != targetID) return;
-  if (_curTask->AddTargetCount(count)) statusChange();
+  if (_curTask->AddTargetCount(count)) OnTaskStatusChange();
 }
 
 void TaskDataMgr::CompleteTask() {

@@ -28,6 +28,8 @@ class TaskDataMgr : public DataInterface {
   Event<> statusChange;  // `CompleteTarget` completed the task.
 
  private:
+  void OnTaskStatusChange() { statusChange(); }
+
   std::shared_ptr<TaskItem> _curTask;
 };
 

@@ -75,22 +75,22 @@ void WarehouseDataMgr::SaveDataMgr() {
 void WarehouseDataMgr::PlusGameCoin(BigNumber number) {
   _gameCoin.Add(number);
   ZGameDataMgr::_achievementMgr().CompleteAchievement(AchievementType::GOLD_COLLECT, number);
-  ChangeNum();
+  OnNumChanged();
 }
 
 void WarehouseDataMgr::MinusGameCoin(BigNumber number) {
   _gameCoin.Minus(number);
-  ChangeNum();
+  OnNumChanged();
 }
 
 void WarehouseDataMgr::PlusGameMoney(int number) {
   _gameMoney = Saturated(std::int64_t{_gameMoney} + number);
-  ChangeMoneyNum();
+  OnMoneyChanged();
 }
 
 void WarehouseDataMgr::MinusGameMoney(int number) {
   _gameMoney = Saturated(std::int64_t{_gameMoney} - number);
-  ChangeMoneyNum();
+  OnMoneyChanged();
 }
 
 int WarehouseDataMgr::GetGameProCount(int propID) {

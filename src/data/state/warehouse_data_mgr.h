@@ -53,6 +53,9 @@ class WarehouseDataMgr final : public DataInterface, public ManagerRoster {
   NumManipulationHandler ChangeMoneyNum;  // The diamonds changed.
 
  private:
+  void OnNumChanged() { ChangeNum(); }
+  void OnMoneyChanged() { ChangeMoneyNum(); }
+
   void LoadWallet();
 
   BigNumber _gameCoin;

@@ -1,6 +1,11 @@
 #include "data/state/warehouse_item.h"
 
 namespace lw {
+namespace {
+
+constexpr int kPriceSplit = 25;
+
+}  // namespace
 
 void WarehouseItem::Clone(const WarehouseItem& item) {
   index = item.index;
@@ -8,17 +13,17 @@ void WarehouseItem::Clone(const WarehouseItem& item) {
 }
 
 PriceCurve WarehouseItem::price() const {
-  return {updateCost, {.before = updateCostXBefore25, .after = updateCostXAfter25, .split = 25}};
+  return {updateCost, {.before = updateCostXBefore25, .after = updateCostXAfter25, .split = kPriceSplit}};
 }
 
 void WarehouseItem::AddTransportation(BigNumber value) {
   transportation_.Add(value);
-  ChangeNum();
+  OnNumChanged();
 }
 
 void WarehouseItem::MinusTransportation(BigNumber value) {
   TakeOre(transportation_, value);
-  ChangeNum();
+  OnNumChanged();
 }
 
 }  // namespace lw

@@ -35,6 +35,8 @@ class WarehouseItem final : public StationItem, public WarehouseRow {
   NumManipulationHandler ChangeNum;
 
  private:
+  void OnNumChanged() { ChangeNum(); }
+
   BigNumber transportation_;
 };
 

@@ -1,6 +1,8 @@
 // The formulas of the stations, over small tables whose results can be worked out by hand.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/errors.h"
 #include "data/config/l_elevator_manager.h"
 #include "data/config/l_mine_manager.h"
@@ -177,7 +179,8 @@ TEST(BrokenTables, StopTheStartAndNameThePlace) {
   const struct {
     const char *table, *rows, *column;
   } kCases[] = {{"elevatorLvDataIf", "10,much,1,1", "load"},
-                {"MapUnlock", "2,9,1,1", "Precondition"},
+                {"elevatorLvDataIf", "10,1,1,1\n010,2,2,2", "level"},
+{"MapUnlock", "2,9,1,1", "Precondition"},
                 {"Map1Prestige", "0,1,1.5,1,1,1,1,1,1,1,1,1,1,1,1,1,1", "GoldIncome"},
                 {"RandomName", "Sam,Flint=", "FirstName"},
                 {"miningLvDataCPE", "100001,1,0,1,10,1,2,1,3,5,1,1.5,8,1,2,1", "Index"}};
@@ -197,6 +200,15 @@ TEST(Names, ComeFromTheTableOfThePlayersLanguage) {
     LNameManager::LoadDataMgr();
     EXPECT_EQ(LNameManager::GetRandomName(), name);
   }
+}
+
+TEST(Names, AListMayBeLongerThanTheOther) {
+  const test::TestPlatform platform;
+  ReplaceRows("RandomName", "Sam\n,Flint\n,Slate");
+  LNameManager::LoadDataMgr();
+  std::set<std::string> names;
+  for (int draw = 0; draw < 50; ++draw) names.insert(LNameManager::GetRandomName());
+  EXPECT_THAT(names, testing::ElementsAre("Sam Flint", "Sam Slate"));
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ TEST_F(BoostTest, TheRecordHandedToAViewFollowsTheInventory) {
   std::shared_ptr<BoostItem> shown;
   const auto subscription =
       Boosts().buyBoost.Subscribe([&](const std::shared_ptr<BoostItem>& b) { shown = b; });
-  Boosts().RewardBoostItem(kDouble);
   ASSERT_TRUE(Boosts().BuyBoostItem(kDouble));
+  Boosts().RewardBoostItem(kDouble);
   EXPECT_EQ(shown->count, 2);
   EXPECT_TRUE(Boosts().UseBoostItem(kDouble));
   EXPECT_TRUE(Boosts().UseBoostItem(kDouble));

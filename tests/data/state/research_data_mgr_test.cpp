@@ -15,8 +15,8 @@ class ResearchTest : public KeeperTest {
              "ShopID,SkillpointGet,SkillpointType,DiamondCost,GoldCost,GoldCostUnits,GoldCostX\n"
              "1,2,2,30,100,1,1.5\n");
     UseTable("ResearchTree",
-             "ID,SkillID,Level,Cost,Effect,Condition\n"
-             "1,1,1,1=1,500=2,\n2,1,2,2=4,500=5,\n3,2,1,1=1,500=3,1=2\n4,3,1,,502=0.5,1=2=3\n");
+             "SkillID,Level,Cost,Effect,Condition\n"
+             "1,1,1=1,500=2,\n1,2,2=4,500=5,\n2,1,1=1,500=3,1=2\n3,1,,502=0.5,1=2=3\n");
   }
 
   static ResearchDataMgr& Research() { return ZGameDataMgr::_researchMgr(); }
