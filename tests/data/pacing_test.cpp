@@ -3,8 +3,8 @@
 
 #include "core/game_const.h"
 #include "data/config/l_elevator_manager.h"
-#include "data/config/l_mine_manager.h"
 #include "data/config/l_shaft_manager.h"
+#include "data/config/l_task_manager.h"
 #include "data/config/l_warehouse_manager.h"
 #include "data/state/mine_data_mgr.h"
 #include "steady_player.h"
@@ -15,9 +15,11 @@ namespace {
 
 using enum EManagerType;
 
-constexpr double kMinute = 60;
-constexpr double kHour = 60 * kMinute;
-constexpr double kDay = 24 * kHour;
+using test::kDay;
+using test::kHour;
+using test::kMinute;
+
+constexpr int kFifthShaft = GameConst::_SHAFT_ID_BEGIN + 4;
 constexpr int kLastShaft = GameConst::_SHAFT_ID_BEGIN + GameConst::_SHAFT_MAX_COUNT - 1;
 
 TEST(Pacing, ShaftsOpenOnTimeAndEveryStationTakesItsTurn) {
@@ -52,23 +54,25 @@ TEST(Pacing, ShaftsOpenOnTimeAndEveryStationTakesItsTurn) {
   }
 }
 
-TEST(Pacing, EveryPrestigeIsWithinReachAndRaisesTheIncomeByHalf) {
+TEST(Pacing, TasksComeSteadilyAndTheirPrizesAreFeltWithoutSkippingAhead) {
   const test::TestGameData game;
-  MineDataMgr& mines = ZGameDataMgr::_mineDataMgr();
-  for (const MineType mine : kAllMines) {
-    for (int level = 0; level < GameConst::_MAX_PRESTIGE_LEVEL; ++level) {
-      SCOPED_TRACE(fmt::format("{}, prestige {}", MineSceneName(mine), level));
-      test::SteadyPlayer player(mine);
-      player.SaveUpFor(LMineManager::GetPrestigeCost(mine, level).ToDouble());
-      RecordProperty(fmt::format("hours_{}_{}", MineSceneName(mine), level),
-                     static_cast<int>(player.seconds() / kHour));
-      EXPECT_GT(player.seconds(), kHour);
-      EXPECT_LT(player.seconds(), 14 * kDay);
-      const float before = mines.GetPrestigeBuffValue(mine);
-      mines.PrestigeMine(mine);
-      EXPECT_GE(mines.GetPrestigeBuffValue(mine), 1.5f * before);
+  test::SteadyPlayer player(MineType::Gold);
+  for (auto task = LTaskManager::GetNextTask(0); task; task = LTaskManager::GetNextTask(task->taskID())) {
+    SCOPED_TRACE(fmt::format("task {}", task->taskID()));
+    const double begun = player.seconds();
+    player.Meet(task->target());
+    EXPECT_LT(player.seconds() - begun, 5 * kMinute + 2.5 * begun);
+    if (task->target().targetID == kFifthShaft) {
+      EXPECT_GT(player.seconds(), 15 * kMinute);
     }
+    if (task->prizeType() == PrizeType::Diamond) continue;
+    const double secondsOfIncome = task->coinPrize().ToDouble() / player.Income();
+    EXPECT_GT(secondsOfIncome, std::max(10.0, 0.01 * player.seconds()));
+    EXPECT_LT(secondsOfIncome, std::max(kMinute, 0.1 * player.seconds()));
+    player.Receive(task->coinPrize().ToDouble());
   }
+  RecordProperty("hours_to_last_task", static_cast<int>(player.seconds() / kHour));
+  EXPECT_GT(player.seconds(), 10 * kDay);
 }
 
 TEST(Pacing, FiguresNeverFallAndStayFiniteUpToTheCaps) {

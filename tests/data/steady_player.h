@@ -12,6 +12,10 @@
 
 namespace lw::test {
 
+inline constexpr double kMinute = 60;
+inline constexpr double kHour = 60 * kMinute;
+inline constexpr double kDay = 24 * kHour;
+
 class SteadyPlayer {
  public:
   // Starts the mine anew, with the starting coins. The game's data must be loaded.
@@ -22,6 +26,7 @@ class SteadyPlayer {
   void SaveUpFor(double price);
   // Plays on until the task is met. Spins of the wheel take no time.
   void Meet(const TaskTarget& target);
+  void Receive(double coins) { coins_ += coins; }
 
   // Coins per second.
   [[nodiscard]] double Income() const;
