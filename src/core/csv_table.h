@@ -27,8 +27,8 @@ class CSVTable {
 
   // The rows that hold something, in file order: what a configuration manager reads.
   [[nodiscard]] std::vector<std::reference_wrapper<const CSVDataObject>> Rows() const;
-  // Every line of the text that holds something, also those that `Rows` lacks because their first cell repeats:
-  // for tables whose first column is not their key.
+  // Every line of the text that holds something, also those that `Rows` lacks because their first cell
+  // repeats: for tables whose first column is not their key.
   [[nodiscard]] const std::vector<CSVDataObject>& Lines() const { return lines_; }
   // Every row, empty ones included.
   [[nodiscard]] auto begin() const { return _dataObjDic.begin(); }

@@ -1,5 +1,5 @@
-// A whole game over the shipped tables: every mine and every prestige, cheapest first. The wallet is shared, so
-// the player earns in whichever mine has the best multiplier and pays for the others from there.
+// A whole game over the shipped tables: every mine and every prestige, cheapest first. The wallet is shared,
+// so the player earns in whichever mine has the best multiplier and pays for the others from there.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -126,7 +126,9 @@ void SteadyPlayer::Upgrade(Offer& offer) {
   Pay(offer.price);
   offer.station.Upgrade(1);
   offer = Quote(offer.station);
-  constexpr AchievementType kByStation[] = {AchievementType::UPDATE_MINERSHAFT, AchievementType::UPDATE_ELEVATOR, AchievementType::UPDATE_WAREHOUSE};
+  constexpr AchievementType kByStation[] = {AchievementType::UPDATE_MINERSHAFT,
+                                            AchievementType::UPDATE_ELEVATOR,
+                                            AchievementType::UPDATE_WAREHOUSE};
   Count(kByStation[static_cast<size_t>(offer.station.type())]);
   Count(AchievementType::UPDATE_ALL);
 }

@@ -49,9 +49,9 @@ void LElevatorManager::ParseElevator(const CSVTable& table) {
 
 void LElevatorManager::ParseElevatorIf(const CSVTable& table) {
   for (const CSVDataObject& row : table.Rows()) {
-    Table().AddMilestone(row, "level", {.speed = row.Float("loadingspeed"),
-                                  .load = row.Float("load"),
-                                  .reward = row.Int("reward")});
+    Table().AddMilestone(
+        row, "level",
+        {.speed = row.Float("loadingspeed"), .load = row.Float("load"), .reward = row.Int("reward")});
   }
 }
 

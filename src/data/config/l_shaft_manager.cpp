@@ -62,11 +62,12 @@ void LShaftManager::ParseMiningFile(const CSVTable& table) {
 
 void LShaftManager::ParseMiningIfFile(const CSVTable& table) {
   for (const CSVDataObject& row : table.Rows()) {
-    Table().AddMilestone(row, "Level", {.workers = row.Int("Miners"),
-                                  .walkingSpeed = row.Float("WalkingSpeed"),
-                                  .speed = row.Float("MiningSpeed"),
-                                  .load = row.Float("WorkerCapacity"),
-                                  .reward = row.Int("Reward")});
+    Table().AddMilestone(row, "Level",
+                         {.workers = row.Int("Miners"),
+                          .walkingSpeed = row.Float("WalkingSpeed"),
+                          .speed = row.Float("MiningSpeed"),
+                          .load = row.Float("WorkerCapacity"),
+                          .reward = row.Int("Reward")});
   }
 }
 

@@ -49,10 +49,11 @@ void LWarehouseManager::ParseWarehouse(const CSVTable& table) {
 
 void LWarehouseManager::ParseWarehouseIf(const CSVTable& table) {
   for (const CSVDataObject& row : table.Rows()) {
-    Table().AddMilestone(row, "Level", {.workers = row.Int("transporters"),
-                                  .speed = row.Float("loadingspeed"),
-                                  .load = row.Float("loadpertransporter"),
-                                  .reward = row.Int("reward")});
+    Table().AddMilestone(row, "Level",
+                         {.workers = row.Int("transporters"),
+                          .speed = row.Float("loadingspeed"),
+                          .load = row.Float("loadpertransporter"),
+                          .reward = row.Int("reward")});
   }
 }
 

@@ -180,7 +180,7 @@ TEST(BrokenTables, StopTheStartAndNameThePlace) {
     const char *table, *rows, *column;
   } kCases[] = {{"elevatorLvDataIf", "10,much,1,1", "load"},
                 {"elevatorLvDataIf", "10,1,1,1\n010,2,2,2", "level"},
-{"MapUnlock", "2,9,1,1", "Precondition"},
+                {"MapUnlock", "2,9,1,1", "Precondition"},
                 {"Map1Prestige", "0,1,1.5,1,1,1,1,1,1,1,1,1,1,1,1,1,1", "GoldIncome"},
                 {"RandomName", "Sam,Flint=", "FirstName"},
                 {"miningLvDataCPE", "100001,1,0,1,10,1,2,1,3,5,1,1.5,8,1,2,1", "Index"}};
