@@ -98,6 +98,9 @@ void TavoAdManager::OnRewardedAdCompleted() {
   AttributionMgr::TrackWatchAd();
 }
 
+// A service may report one video more than once.
+void TavoAdManager::PayWhatIsOwed(AdFinishState state) { std::exchange(owed_, {})(state); }
+
 void TavoAdManager::OnRewardedAdClosed() { ResumeMusic(); }
 
 void TavoAdManager::ResumeMusic() {

@@ -43,7 +43,8 @@ class TavoAdManager : public ViewBase {
   // `ADState_RewardedAdCompleted`.
   template <std::derived_from<Tracked> View, class Handler>
   void WatchAd(std::string_view placement, View& view, Handler pay, bool record = true) {
-    SetAdsFinishedListener(AD_FINISH_STATE(view, std::move(pay)));
+    owed_ = AD_FINISH_STATE(view, std::move(pay));
+    SetAdsFinishedListener({*this, &TavoAdManager::PayWhatIsOwed});
     ShowRewardedAd(placement, record);
   }
   void SetAdsFinishedListener(AD_FINISH_STATE listener) { adsFinishListerner = std::move(listener); }
@@ -127,6 +128,7 @@ class TavoAdManager : public ViewBase {
   void StartMediation();
   void ConnectOfferWall();
   void ReadOnlineTime(std::string_view body);
+  void PayWhatIsOwed(AdFinishState state);
   void ResumeMusic();
   void CloseOfflineView();
   void CreditDiamonds(int count);
@@ -134,6 +136,7 @@ class TavoAdManager : public ViewBase {
 
   VibrationStrength _impactType = VibrationStrength::Light;
   bool timeCheckEnded_ = false;
+  AD_FINISH_STATE owed_;
 };
 
 }  // namespace lw

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/log.h"
-#include "shop_fixture.h"
+#include "station_fixture.h"
 
 namespace lw::test {
 namespace {
@@ -9,12 +9,16 @@ namespace {
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
 
-class BoostsPlay : public ShopFixture {
+class BoostsPlay : public StationFixture {
  protected:
   static float Multiplier() { return ZGameDataMgr::GetBuffValue(kMine); }
   static int AdSeconds() { return Boosts().adBoost().lastForSecond; }
-  static int Owned(int id) {
-    return Boosts().boostItems().contains(id) ? Boosts().boostItems().at(id)->count : 0;
+  
+  // In the open shop.
+  void BuyBoost(int id, int times = 1) {
+    Pick("boost" + std::to_string(id) + "/btnBuy");
+    for (int bought = 0; bought < times; ++bought) Press("confirmBtn");
+    Press("confirmWin/btnClose");
   }
 };
 
@@ -82,7 +86,7 @@ TEST_F(BoostsPlay, ThePanelFollowsPurchasesAndUsesWhileItIsOpen) {
   EXPECT_EQ(Views().GetFirstBoostItem(), nullptr);
   Press("btnBoosts");
   EXPECT_EQ(Views().GetFirstBoostItem()->parent()->ChildCount(), 1);
-  EXPECT_EQ(Views().boostsView->Find("frame/body/page/viewport/content/running/usingContent")->ChildCount(),
+  EXPECT_EQ(Views().boostsView->Find("frame/body/page/viewport/scrollContet/running/usingContent")->ChildCount(),
             1);
 }
 
@@ -103,42 +107,43 @@ TEST_F(BoostsPlay, NothingIsTakenForAPurchaseThatIsRefused) {
   EXPECT_TRUE(game.ShowsText("Not enough diamonds"));
   EXPECT_FALSE(game.Shows("confirmWin"));
   EXPECT_EQ(Diamonds(), 24);
-  EXPECT_EQ(Owned(500), 0);
+  EXPECT_EQ(OwnedBoosts(500), 0);
 
   SetDiamonds(300);
   BuyBoost(509, 2);
   EXPECT_TRUE(game.ShowsText("reached the limit"));
   game.ScrollTo("boost506/btnBuy");
-  EXPECT_EQ(game.TextOf("boost509/limit"), "Limit 1/1");
+  EXPECT_EQ(game.TextOf("boost509/limit"), "Limit 1/1 in all");
 
   Restart(2 * kDay);
   Press("btnShop");
   BuyBoost(509);
   EXPECT_EQ(Diamonds(), 150);
-  EXPECT_EQ(Owned(509), 1);
+  EXPECT_EQ(OwnedBoosts(509), 1);
 }
 
 TEST_F(BoostsPlay, TheFreeBoostTakesAWatchedAdAndHasADailyLimit) {
   Press("btnShop");
   Press("boost508/btnBuy");
   SkipAd(game);
-  EXPECT_EQ(Owned(508), 0);
+  EXPECT_EQ(OwnedBoosts(508), 0);
 
   for (int watched = 1; watched <= 3; ++watched) {
     Press("boost508/btnBuy");
     WatchAd(game);
-    EXPECT_EQ(Owned(508), watched);
-    EXPECT_EQ(game.TextOf("boost508/limit"), "Limit " + std::to_string(watched) + "/3");
+    RepeatAdReward();
+    EXPECT_EQ(OwnedBoosts(508), watched);
+    EXPECT_EQ(game.TextOf("boost508/limit"), "Limit " + std::to_string(watched) + "/3 a day");
   }
   Press("boost508/btnBuy");
   EXPECT_TRUE(game.ShowsText("reached the limit"));
   EXPECT_FALSE(game.Shows("btnSkipAd"));
 
   Restart(kDay);
-  EXPECT_EQ(Owned(508), 3);
+  EXPECT_EQ(OwnedBoosts(508), 3);
   EXPECT_EQ(Diamonds(), 100);
   Press("btnShop");
-  EXPECT_EQ(game.TextOf("boost508/limit"), "Limit 0/3");
+  EXPECT_EQ(game.TextOf("boost508/limit"), "Limit 0/3 a day");
 }
 
 TEST_F(BoostsPlay, WatchedAdsFillTheAdBoostWhichThenRunsDown) {
@@ -152,6 +157,7 @@ TEST_F(BoostsPlay, WatchedAdsFillTheAdBoostWhichThenRunsDown) {
   for (int watched = 1; watched <= 9; ++watched) {
     Press("AdBoost/adBtn");
     WatchAd(game);
+    RepeatAdReward();
     EXPECT_NEAR(AdSeconds(), std::min(4 * watched, 32) * kHour, 60);
   }
   EXPECT_EQ(Multiplier(), 2 * plain);

@@ -1,18 +1,12 @@
 // Buying and opening chests, and using the cards that come out of them.
-#include <gtest/gtest.h>
 
 #include "core/localize.h"
 #include "data/config/l_chest_manager.h"
-#include "data/state/chest_data_mgr.h"
-#include "data/state/manager_roster.h"
-#include "data/state/warehouse_data_mgr.h"
-#include "data/z_game_data_mgr.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
-#include "support/game_driver.h"
 #include "views/dialogs/chests/card_item_view3.h"
 #include "views/dialogs/chests/card_list_view.h"
-#include "views/view_manager.h"
+#include "station_fixture.h"
 
 namespace lw::test {
 namespace {
@@ -21,31 +15,28 @@ constexpr int kRareMiner = 1102;
 constexpr double kRattle = 1;
 constexpr double kWholeDeal = 5;
 
-ChestDataMgr& Chests() { return ZGameDataMgr::_chestDataMgr(); }
-int Diamonds() { return ZGameDataMgr::_warehouseDataMgr().gameMoney(); }
-
-// Every copy that the player ever got of a card, including those spent on its levels.
-int CopiesOf(int id) {
-  const auto card = Chests().GetCardInfoByID(id);
-  int copies = card->cardCount;
-  for (int level = 0; level < card->level; ++level)
-    copies += LChestManager::GetLevelUpCost(level, card->quality());
-  return copies;
-}
-
-class ChestsTest : public testing::Test {
+class ChestsTest : public StationFixture {
  protected:
+  // A test prepares the store, and then begins.
+  ChestsTest() { game.Reopen(); }
+
+  // Every copy that the player ever got of a card, including those spent on its levels.
+  static int CopiesOf(int id) {
+    const auto card = Chests().GetCardInfoByID(id);
+    int copies = card->cardCount;
+    for (int level = 0; level < card->level; ++level) copies += LChestManager::GetLevelUpCost(level, card->quality());
+    return copies;
+  }
+
   // Every chest holds five copies of the only rare card, and common ones.
   void Launch() {
-    Prefs().SetInt("player_guide", 1);
     Assets().Override("Config/CardIntro.csv",
                       "ID,CardType,Quality,ElevatorID\n1000,0,1,0\n1007,0,4,0\n1100,1,1,0\n1101,1,1,0\n"
                       "1102,1,2,0\n1107,1,4,0\n1200,2,1,0\n1207,2,4,0\n");
     Assets().Override("Config/ChestInfo.csv",
                       "Quality,Cards,Character,Rare,Epic,Legendary\n0,20,3,1=5,,\n1,20,3,1=5,,\n"
                       "2,40,5,1=5,,\n5,20,3,1=5,,\n");
-    game.Start();
-    CloseGreetings();
+    StationFixture::Launch();
   }
 
   void Begin(const std::string& heldChests = "") {
@@ -53,18 +44,7 @@ class ChestsTest : public testing::Test {
     Launch();
   }
 
-  void CloseGreetings() {
-    for (int greeting = 0; greeting < 2; ++greeting) {
-      game.Wait(1);
-      if (game.CanTap("windows/btnClose")) game.Tap("windows/btnClose");
-    }
-    game.Wait(0.5);
-  }
-
-  void Press(std::string_view name) {
-    game.TapWhenReady(name, 3);
-    game.Wait(0.6);
-  }
+  
 
   void OpenCarousel() {
     Press("btnCards");
@@ -85,15 +65,13 @@ class ChestsTest : public testing::Test {
   }
 
   bool MineShows(std::string_view figure) {
-    const Object& root = game.Find<ViewManager>().object();
+    const Object& root = Views().object();
     for (const ScreenItem& item : game.Screen()) {
       const auto* worker = item.object->Get<Skeleton>();
       if (worker && !item.object->IsWithin(root) && worker->figure() == figure) return true;
     }
     return false;
   }
-
-  GameDriver game;
 };
 
 TEST_F(ChestsTest, ABoughtChestGivesACardThatChangesTheMinersForGood) {
@@ -101,13 +79,8 @@ TEST_F(ChestsTest, ABoughtChestGivesACardThatChangesTheMinersForGood) {
   Prefs().SetString("Player_Cards_Key", "1007===10===0===1100===1===0===1207===10===0");
   Prefs().SetString("Player_Cards_Using_Key", "0===1007===1===1100===2===1207");
   Begin();
-  ZGameDataMgr::_warehouseDataMgr().PlusGameMoney(250 - Diamonds());
-  for (const auto& [station, index] : {std::pair{EManagerType::Shaft, 100000},
-                                       {EManagerType::Elevator, 200000},
-                                       {EManagerType::Warehouse, 300000}}) {
-    ManagerRoster& roster = ZGameDataMgr::Managers(station);
-    roster.AssignedManager(MineType::Gold, roster.AddNewHireManager(MineType::Gold, false, index), index);
-  }
+  SetDiamonds(250);
+  for (const int station : {kShaft1, kElevator, kWarehouse}) Employ(station, EManagerBufKind::UpgradeCost, 0);
 
   OpenOffer(3);
   Press("chestInfo/btnBuy");
@@ -155,14 +128,14 @@ TEST_F(ChestsTest, TheDailyGiftIsGivenOnceADay) {
   EXPECT_EQ(Diamonds(), diamonds);
 
   Press("chestInfo/btnClose");
-  EXPECT_EQ(game.TextOf("shopView/chest1/limit"), Localize("Limit", 1, 1));
+  EXPECT_EQ(game.TextOf("shopView/chest1/limit"), "Limit 1/1 a day");
   Press("shopView/chest1/btnBuy");
   EXPECT_FALSE(game.Shows("chestInfo"));
 }
 
 TEST_F(ChestsTest, AnInterruptedOpeningLeavesEitherTheChestOrItsCards) {
   const std::pair<const char*, std::function<void()>> interruptions[] = {
-      {"windows closed", [this] { game.Find<ViewManager>().CloseWins(); }},
+      {"windows closed", [this] { Views().CloseWins(); }},
       {"paused and killed", [this] { game.Pause(), game.Kill(), Launch(); }},
       {"quit", [this] { game.Reopen(), Launch(); }}};
   Begin("1===9");
@@ -191,7 +164,7 @@ TEST_F(ChestsTest, LeavingAChestInMidRattleKeepsItAndStopsNoOtherAnimation) {
   game.Wait(kRattle);
   EXPECT_FALSE(game.CanTap("chest1/chestImg"));
 
-  const Tween elsewhere = tween::Value(game.Find<ViewManager>(), 0, 1, 10, [](float) {});
+  const Tween elsewhere = tween::Value(Views(), 0, 1, 10, [](float) {});
   game.Tap("chest2/chestImg");
   game.Wait(0.6);
   game.Tap("chests/btnClose");
@@ -214,11 +187,11 @@ TEST_F(ChestsTest, DealtCardsLieInRowsAndCountUpToWhatThePlayerOwns) {
       << "the deal was not hurried";
   game.Wait(2);
 
-  const auto tiles = game.Find<ViewManager>().chests->GetAllInChildren<CardItemView3>();
+  const auto tiles = Views().chests->GetAllInChildren<CardItemView3>();
   ASSERT_EQ(tiles.size(), 5);
   EXPECT_EQ(tiles.front()->object().position(), Vec3(-190, -217, 0));
   EXPECT_EQ(tiles.back()->object().position(), Vec3(0, -467, 0));
-  EXPECT_EQ(game.TextOf("dealt1102/lvText"), Localize("MaxLevel"));
+  EXPECT_EQ(game.TextOf("dealt1102/lvText"), Localize("CardLevel", 10));
   EXPECT_EQ(game.TextOf("dealt1102/proText"), "2");
   const auto fresh = Chests().GetCardInfoByID(1101);
   EXPECT_EQ(game.TextOf("dealt1101/lvText"), Localize("CardLevel", fresh->level));

@@ -55,6 +55,8 @@ TEST_F(ManagerDialogs, AnAdHiresOnlyWhenWatchedOutAndLeavesThePriceAlone) {
   EXPECT_TRUE(Staff(EManagerType::Warehouse).empty());
   game.TapWhenReady("adHireBtn");
   WatchAd(game);
+  RepeatAdReward();
+  EXPECT_EQ(Staff(EManagerType::Warehouse).size(), 1U);
   EXPECT_NE(StationAt(kWarehouse).Manager(), nullptr);
   EXPECT_EQ(game.TextOf("costText"), price);
   EXPECT_EQ(Coins(), coins);

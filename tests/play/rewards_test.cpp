@@ -4,7 +4,7 @@
 #include "data/state/achievement_mgr.h"
 #include "data/state/task_data_mgr.h"
 #include "engine/ui/image.h"
-#include "rewards_fixture.h"
+#include "station_fixture.h"
 #include "views/dialogs/rewards/achievement_cell_view.h"
 #include "views/dialogs/stations/managers_list_view.h"
 #include "views/dialogs/stations/upgrade_view.h"
@@ -13,7 +13,7 @@
 namespace lw::test {
 namespace {
 
-class Achievements : public RewardsFixture {
+class Achievements : public StationFixture {
  protected:
   static void Progress(AchievementType chain, int count) {
     ZGameDataMgr::_achievementMgr().CompleteAchievement(chain, count);
@@ -78,7 +78,7 @@ TEST_F(Achievements, AVideoPaysOneTierHoweverOftenItReports) {
   EXPECT_EQ(game.TextOf("achievement112/btnTxt"), "Done");
 }
 
-class Tasks : public RewardsFixture {
+class Tasks : public StationFixture {
  protected:
   void Begin(int task) { RestartWith(GameSaveKey::_PLAYER_CURRENT_TASK_INFO, std::to_string(task) + "===0"); }
   void Go() {
@@ -158,7 +158,7 @@ TEST_F(Tasks, TheBarLeavesWithTheLastTaskAndOutsideTheGoldMine) {
   EXPECT_FALSE(game.Shows("taskBar"));
 }
 
-class SignIn : public RewardsFixture {
+class SignIn : public StationFixture {
  protected:
   // A sign for each day: claimed, on offer, or still to come.
   std::string Calendar() {

@@ -1,12 +1,12 @@
 #include "data/state/research_data_mgr.h"
 #include "sdk/local/stand_ins.h"
-#include "shop_fixture.h"
+#include "station_fixture.h"
 #include "views/dialogs/shop/shop_view.h"
 
 namespace lw::test {
 namespace {
 
-class ShopPlay : public ShopFixture {
+class ShopPlay : public StationFixture {
  protected:
   static int Points(SkillpointType type) { return ZGameDataMgr::_researchMgr().GetSkillpointValue(type); }
   void OpenAt(ShopType section) {
@@ -103,6 +103,7 @@ TEST_F(ShopPlay, AWatchedAdAndAnOfferOfTheWallPayOnce) {
   EXPECT_EQ(Diamonds(), 100);
   Press("btnWatchAd");
   WatchAd(game);
+  RepeatAdReward();
   EXPECT_EQ(Diamonds(), 120);
 
   Press("btnOfferWall");

@@ -11,6 +11,9 @@
 #include "engine/ui/text.h"
 #include "support/services.h"
 #include "views/view_manager.h"
+#include "data/state/achievement_mgr.h"
+#include "data/state/boost_mgr.h"
+#include "data/state/chest_data_mgr.h"
 
 namespace lw::test {
 
@@ -37,10 +40,21 @@ class StationFixture : public testing::Test {
     game.Reopen(secondsAway);
     Launch();
   }
+  void RestartWith(std::string_view key, std::string_view saved) {
+    game.Reopen();
+    UserDefault::getInstance().setStringForKey(key, saved);
+    Launch();
+  }
   // Taps, and lets any window finish opening or closing.
   void Press(std::string_view name) {
     game.Tap(name);
     game.Wait(kWindowSeconds);
+  }
+
+  // Scrolls to it first.
+  void Pick(std::string_view name) {
+    game.ScrollTo(name);
+    Press(name);
   }
 
   static ViewManager& Views() { return *ViewBase::viewManager(); }
@@ -49,6 +63,21 @@ class StationFixture : public testing::Test {
   static void SetCoins(double coins) {
     Wallet().MinusGameCoin(Wallet().gameCoin());
     Wallet().PlusGameCoin(BigNumber(coins));
+  }
+
+  static int Diamonds() { return Wallet().gameMoney(); }
+  static void SetDiamonds(int count) {
+    Wallet().MinusGameMoney(Diamonds());
+    Wallet().PlusGameMoney(count);
+  }
+
+  static BoostMgr& Boosts() { return ZGameDataMgr::_boostMgr(); }
+  static int OwnedBoosts(int id) {
+    return Boosts().boostItems().contains(id) ? Boosts().boostItems().at(id)->count : 0;
+  }
+  static ChestDataMgr& Chests() { return ZGameDataMgr::_chestDataMgr(); }
+  static double ProgressOf(AchievementType chain) {
+    return ZGameDataMgr::_achievementMgr().GetAchievementItem(chain)->completed.ToDouble();
   }
 
   static EManagerType TypeOf(int index) {

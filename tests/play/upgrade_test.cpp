@@ -1,9 +1,9 @@
 #include "core/localize.h"
-#include "data/state/achievement_mgr.h"
 #include "station_fixture.h"
 #include "views/dialogs/chests/card_item_view.h"
 #include "views/dialogs/chests/card_list_view.h"
 #include "views/dialogs/stations/upgrade_view.h"
+#include "services/tavo_ad_manager.h"
 
 namespace lw::test {
 namespace {
@@ -18,9 +18,7 @@ class UpgradeDialog : public StationFixture {
     const Station station = StationAt(index);
     return station.GetTotalUpdateCost(station.level() + levels).ToDouble();
   }
-  static double Progress(AchievementType type) {
-    return ZGameDataMgr::_achievementMgr().GetAchievementItem(type)->completed.ToDouble();
-  }
+  
   bool CanBuy() { return game.CanTap("upgradeDialog/btnUpgrade"); }
   void Buy() { Press("upgradeDialog/btnUpgrade"); }
 };
@@ -44,10 +42,10 @@ TEST_F(UpgradeDialog, BuysLevelsOfEachStationCountsThemAndKeepsThem) {
     Buy();
     EXPECT_EQ(game.TextOf("upgradeDialog/titleText"), title);
     EXPECT_NEAR(Coins(), 5000 - price, 0.01);
-    EXPECT_EQ(Progress(achievement), 11);
+    EXPECT_EQ(ProgressOf(achievement), 11);
     Press("upgradeDialog/btnClose");
   }
-  EXPECT_EQ(Progress(AchievementType::UPDATE_ALL), 33);
+  EXPECT_EQ(ProgressOf(AchievementType::UPDATE_ALL), 33);
 
   Restart();
   for (const auto& station : stations) EXPECT_EQ(StationAt(station.index).level(), 12);
@@ -85,17 +83,17 @@ TEST_F(UpgradeDialog, FollowsTheWalletAndMaxSpendsWhatItCan) {
 
 TEST_F(UpgradeDialog, PaysEveryMilestonePassedInOneToast) {
   SetCoins(1e9);
-  const int before = Wallet().gameMoney();
+  const int before = Diamonds();
   Open(kShaft1);
   Buy();
-  EXPECT_EQ(Wallet().gameMoney(), before);
+  EXPECT_EQ(Diamonds(), before);
   EXPECT_EQ(game.TextOf("boostText"), "Next boost at level 10");
 
   Press("btnStep50");
   Buy();
   const Station shaft = StationAt(kShaft1);
   const int diamonds = shaft.GetReward(10) + shaft.GetReward(25) + shaft.GetReward(50);
-  EXPECT_EQ(Wallet().gameMoney(), before + diamonds);
+  EXPECT_EQ(Diamonds(), before + diamonds);
   EXPECT_TRUE(game.ShowsText(Localize("GetGameMoney", diamonds)));
 }
 
@@ -154,6 +152,17 @@ TEST_F(UpgradeDialog, IntroducesEachRewardWindowOnceFromLevelFive) {
       EXPECT_EQ(window->activeSelf(), level == 5) << window->name() << " at level " << level;
       window->SetActive(false);
     }
+  }
+}
+
+TEST_F(UpgradeDialog, KeepsTheSignInToItselfWhileTheClockIsNotTrusted) {
+  DigShaft(kShaft1 + 1);
+  StationAt(kShaft1 + 1).Upgrade(4);
+  for (const bool trusted : {false, true}) {
+    TavoAdManager::instance()->isGetDate = trusted;
+    Open(kShaft1 + 1);
+    Press("upgradeDialog/btnClose");
+    EXPECT_EQ(game.Shows("sign"), trusted);
   }
 }
 

@@ -1,11 +1,9 @@
-#include "data/state/achievement_mgr.h"
-#include "data/state/boost_mgr.h"
-#include "data/state/chest_data_mgr.h"
 #include "engine/platform/random.h"
 #include "engine/ui/image.h"
-#include "rewards_fixture.h"
+#include "station_fixture.h"
 #include "views/dialogs/rewards/dial_view.h"
 #include "views/dialogs/rewards/wheel_sectors.h"
+#include "sdk/local/stand_ins.h"
 
 namespace lw::test {
 namespace {
@@ -13,7 +11,7 @@ namespace {
 constexpr double kSpinSeconds = 3.1;
 constexpr int kThirtyDiamonds = 45;
 
-class Wheel : public RewardsFixture {
+class Wheel : public StationFixture {
  protected:
   Wheel() { Open(); }
 
@@ -41,16 +39,9 @@ class Wheel : public RewardsFixture {
     }
     return "nothing";
   }
-  static int Boosts(int id) {
-    const auto& owned = ZGameDataMgr::_boostMgr().boostItems();
-    return owned.contains(id) ? owned.at(id)->count : 0;
-  }
-  static int Chests() { return ZGameDataMgr::_chestDataMgr().GetOwnCount(ChestType::Free); }
-  static double Spins() {
-    return ZGameDataMgr::_achievementMgr()
-        .GetAchievementItem(AchievementType::TURNTABLE_USED)
-        ->completed.ToDouble();
-  }
+  static int FreeChests() { return Chests().GetOwnCount(ChestType::Free); }
+  static double Spins() { return ProgressOf(AchievementType::TURNTABLE_USED); }
+  void Close() { Press(game.CanTap("dial/closebutton1") ? "dial/closebutton1" : "dial/closebutton2"); }
 };
 
 TEST(WheelSectors, ShareTheDrawsByTheirOdds) {
@@ -66,7 +57,7 @@ TEST_F(Wheel, StopsWithThePrizeThatItPaysUnderThePointer) {
     std::string picture, words;
     std::array<int, 4> gain;  // Diamonds, double boosts, fourfold boosts, chests.
   };
-  const auto owned = [] { return std::array{Diamonds(), Boosts(500), Boosts(502), Chests()}; };
+  const auto owned = [] { return std::array{Diamonds(), OwnedBoosts(500), OwnedBoosts(502), FreeChests()}; };
   for (const Case& c : std::vector<Case>{
            {86, 0, "icon_boost2", "x2 boost", {0, 1, 0, 0}},
            {48, 120, "coins", "coins!", {0, 0, 0, 0}},
@@ -113,8 +104,8 @@ TEST_F(Wheel, CoinsAreSixMinutesOfTheSlowestManagedStationTimesTheBoost) {
   EXPECT_EQ(prize(), 0);
 
   Employ(kWarehouse, EManagerBufKind::UpgradeCost, 0.1F);
-  ZGameDataMgr::_boostMgr().RewardBoostItem(502);
-  ZGameDataMgr::_boostMgr().UseBoostItem(502);
+  Boosts().RewardBoostItem(502);
+  Boosts().UseBoostItem(502);
   const double rate = ZGameDataMgr::GetMinExtraction(kMine).ToDouble();
   ASSERT_GT(rate, 0);
   EXPECT_NEAR(prize(), rate * 4 * 360, 0.01);
@@ -122,7 +113,7 @@ TEST_F(Wheel, CoinsAreSixMinutesOfTheSlowestManagedStationTimesTheBoost) {
 
 TEST_F(Wheel, AnInterruptedSpinPaysOnceAndIsSaved) {
   const std::vector<std::pair<std::string, std::function<void()>>> interruptions{
-      {"close", [this] { Press("dial/btnClose"); }},
+      {"close", [this] { Close(); }},
       {"pause and resume", [this] { game.Pause(), game.Resume(); }},
       {"pause and kill", [this] { game.Pause(), game.Kill(), Launch(); }},
       {"quit", [this] { Restart(); }},
@@ -141,7 +132,7 @@ TEST_F(Wheel, AnInterruptedSpinPaysOnceAndIsSaved) {
 
   Spin(80);  // A chest, which opens a window of its own while the game quits.
   Restart();
-  EXPECT_EQ(Chests(), 1);
+  EXPECT_EQ(FreeChests(), 1);
 }
 
 TEST_F(Wheel, RefusesWithoutDiamondsOrAVideo) {
@@ -174,7 +165,7 @@ TEST_F(Wheel, AWatchedVideoBuysOneSpinAndASkippedOneNone) {
 TEST_F(Wheel, EitherCloseButtonClosesAndNeitherTouchesTheNativeAd) {
   auto& view = game.Find<DialView>();
   for (const float rate : {1.0F, 0.0F}) {
-    Press("dial/btnClose");
+    Close();
     EXPECT_FALSE(game.Shows("dial"));
     view.wrongCickRate = rate;
     Press("btnWheel");

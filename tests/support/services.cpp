@@ -39,6 +39,8 @@ void ConfirmPurchase(GameDriver& game) { Choose(game, "btnConfirmPurchase"); }
 
 void CancelPurchase(GameDriver& game) { Choose(game, "btnCancelPurchase"); }
 
+void RepeatAdReward() { sdk::Local().mediation.rewardGranted(); }
+
 void DismissInterstitial(GameDriver& game) {
   if (game.Shows("interstitialAd")) Choose(game, "btnCloseAd");
 }

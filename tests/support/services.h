@@ -14,6 +14,9 @@ void SkipAd(GameDriver& game);
 void ConfirmPurchase(GameDriver& game);
 void CancelPurchase(GameDriver& game);
 
+// As a service does that reports one video twice.
+void RepeatAdReward();
+
 // Closing some dialogs brings an interstitial by chance. Closes it, if there is one.
 void DismissInterstitial(GameDriver& game);
 // For a test that should never meet one. Call it before each start; rewarded videos still play.

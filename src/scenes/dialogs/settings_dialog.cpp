@@ -42,13 +42,9 @@ void AddSettingsDialog(MainScene& main) {
 
   AddNativeAdPanel(dialog.body);
 
-  // The two look and act alike, so that the player never has to hunt for the way out.
-  Object& usual = dialog.close.Calls(view, &SettingView::Close).object();
-  usual.SetName("closebutton1");
-  const Place same{anchor::kTopRight, anchor::kTopRight, usual.anchoredPosition(), usual.size()};
-  view.closebutton1 = usual;
-  view.closebutton2 =
-      CloseButton(dialog.frame, "closebutton2", same).Calls(view, &SettingView::Close).object();
+  const auto [usual, twin] = TwinCloseButtons(dialog);
+  view.closebutton1 = usual->Calls(view, &SettingView::Close).object();
+  view.closebutton2 = twin->Calls(view, &SettingView::Close).object();
   main.views.settingView = window;
 }
 

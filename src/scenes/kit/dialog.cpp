@@ -8,6 +8,8 @@ namespace {
 constexpr float kTitleHeight = 78;
 constexpr float kCloseSide = 68;
 
+Place CloseCorner() { return TopRight(-10, -22, kCloseSide, kCloseSide); }
+
 class CoversScreen : public Visual {
  public:
   void Adjust(Presentation& presentation) const override {
@@ -35,13 +37,17 @@ DialogParts Frame(Object& parent, std::string_view titleKey, Vec2 size) {
   const float titleWidth = std::min(460.0F, size.x - 2 * (kCloseSide + theme::kGap));
   Object& plate = Panel(frame, "title", "ui/button_amber", Top(0, -32, titleWidth, kTitleHeight)).object();
   Text& title = Caption(plate, titleKey, theme::Outlined(theme::kTitleSize), Inset({18, 4, 18, 12}));
-  return {frame, body, title, CloseButton(frame, "btnClose", TopRight(-10, -22, kCloseSide, kCloseSide))};
+  return {frame, body, title, CloseButton(frame, "btnClose", CloseCorner())};
 }
 
 DialogParts Dialog(Object& window, std::string_view titleKey, Vec2 size) {
   window.Add<WinAnimation>();
   Backdrop(window);
   return Frame(window, titleKey, size);
+}
+
+std::array<Handle<Button>, 2> TwinCloseButtons(const DialogParts& dialog) {
+  return {Named(dialog.close, "closebutton1"), CloseButton(dialog.frame, "closebutton2", CloseCorner())};
 }
 
 }  // namespace lw::kit

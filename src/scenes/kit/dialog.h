@@ -1,6 +1,8 @@
 // The frame of a window, and the dimmed screen behind it.
 #pragma once
 
+#include <array>
+
 #include "scenes/kit/buttons.h"
 
 namespace lw::kit {
@@ -23,5 +25,9 @@ DialogParts Frame(Object& parent, std::string_view titleKey, Vec2 size);
 
 // A modal window that scales in and out: a backdrop, a frame and the window animation.
 DialogParts Dialog(Object& window, std::string_view titleKey, Vec2 size);
+
+// For a view that shows one of two close buttons by chance. They look and stand alike, so that the player never
+// has to hunt for the way out.
+std::array<Handle<Button>, 2> TwinCloseButtons(const DialogParts& dialog);
 
 }  // namespace lw::kit

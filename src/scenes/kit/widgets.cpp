@@ -80,6 +80,31 @@ Image& ProgressPreview(Image& fill, std::string name) {
   return preview;
 }
 
+LabelledBarParts LabelledBar(Object& parent, std::string name, std::string textName, float textSize,
+                             const Place& place) {
+  Image& fill = ProgressBar(parent, std::move(name), theme::Tint::Green, place);
+  Object& track = *fill.object().parent();
+  return {fill, Label(track, std::move(textName), theme::Outlined(textSize), Inset({6, 0, 6, 0}))};
+}
+
+Object& Tag(Object& parent, std::string name, theme::Tint tint, const Place& place) {
+  return Panel(parent, std::move(name), Tinted("ui/button_", tint), place).object();
+}
+
+Object& Nudge(Object& parent, std::string name, theme::Tint tint, std::string_view key, const Place& place) {
+  Object& tag = Tag(parent, std::move(name), tint, place);
+  tag.Get<Image>()->catchesTaps = true;  // It hangs over the edge of the button that it belongs to.
+  tag.Add<IdleMotion>(IdleMotion::Kind::Throb, 0.07F, 0.9F);
+  Caption(tag, key, theme::Outlined(theme::kSmallSize), Inset({8, 0, 8, 7}));
+  return tag;
+}
+
+void Rays(Object& parent, Color color, const Place& place, float secondsPerTurn) {
+  Image& rays = Picture(parent, "rays", "fx/rays", place);
+  rays.color = color;
+  rays.object().Add<IdleMotion>(IdleMotion::Kind::Spin, 360.0F, secondsPerTurn);
+}
+
 Object& Badge(Object& parent, std::string name) {
   Object& badge = Picture(parent, std::move(name), "ui/badge", TopRight(-8, -8, 32, 32)).object();
   badge.Add<IdleMotion>(IdleMotion::Kind::Throb, 0.12F, 0.9F);

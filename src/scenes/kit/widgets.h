@@ -37,8 +37,30 @@ Image& ProgressBar(Object& parent, std::string name, theme::Tint tint, const Pla
 // A paler second fill behind a bar's own: where it will stand after a purchase.
 Image& ProgressPreview(Image& fill, std::string name);
 
+// A progress bar with a text on it, which the view fills.
+struct LabelledBarParts {
+  Image& fill;
+  Text& text;
+};
+LabelledBarParts LabelledBar(Object& parent, std::string name, std::string textName, float textSize,
+                             const Place& place);
+
+// Looks like a button, but takes no tap.
+Object& Tag(Object& parent, std::string name, theme::Tint tint, const Place& place);
+// A throbbing tag with a word on it, for the edge of something that waits for a tap.
+Object& Nudge(Object& parent, std::string name, theme::Tint tint, std::string_view key, const Place& place);
+// Turning light, for behind something precious. With a negative time it turns the other way.
+void Rays(Object& parent, Color color, const Place& place, float secondsPerTurn = 24);
+
 // A throbbing red mark on the top right corner of the parent.
 Object& Badge(Object& parent, std::string name);
+
+// Names a part that a widget has named itself after the field that it is wired to.
+template <std::derived_from<Component> Part>
+Part& Named(Part& part, std::string name) {
+  part.object().SetName(std::move(name));
+  return part;
+}
 
 // "ui/button_" and the tint's name, for example.
 std::string Tinted(std::string_view family, theme::Tint tint);

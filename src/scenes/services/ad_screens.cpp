@@ -50,9 +50,7 @@ class Countdown : public Component {
 DialogParts Poster(Object& screen, float height) {
   const HouseAd& ad = HouseAd::Next();
   Box(screen.Fill(), "curtain", Inset()).Add<Image>(kNight).catchesTaps = true;
-  Image& rays = Picture(screen, "rays", "fx/rays", Sized(1700, 1700));
-  rays.color = kGold.WithAlpha(0.3F);
-  rays.object().Add<IdleMotion>(IdleMotion::Kind::Spin, 360, 40);
+  Rays(screen, kGold.WithAlpha(0.3F), Sized(1700, 1700), 40);
 
   const DialogParts card = Frame(screen, {}, {kPosterWidth + 72, height});
   card.title.SetText(ad.Name());

@@ -1,6 +1,6 @@
 // The card collection.
 #include "engine/anim/skeleton.h"
-#include "scenes/dialogs/chests/tiles.h"
+#include "scenes/dialogs/chests/card_tile.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
 #include "views/dialogs/chests/card_item_view2.h"
@@ -45,7 +45,7 @@ CarditemView2& BigCard(Object& body) {
   const Place foot = BottomRight(0, 0, kColumn, 62);
   view.proGO = Box(big, "proGO", foot);
   Caption(*view.proGO, "CardCopies", Ink(18, Align::Left, kFadedInk), Top(0, 0, kColumn, 26));
-  const CopiesBarParts copies = CopiesBar(*view.proGO, "proText", Bottom(0, 2, kColumn, 32));
+  const LabelledBarParts copies = LabelledBar(*view.proGO, "proImg", "proText", 22, Bottom(0, 2, kColumn, 32));
   view.proImg = copies.fill;
   view.proText = copies.text;
   view.lockedHint = Caption(big, "CardLocked", Ink(22), foot).object();

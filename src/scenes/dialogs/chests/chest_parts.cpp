@@ -25,10 +25,9 @@ Object& Radiance(Object& parent, std::string name, Color color, int richness, co
   Object& light = Box(parent, std::move(name), place);
   Picture(light, "glow", "fx/glow", Inset()).color = color.WithAlpha(0.6F);
   for (int layer = 0; layer < richness; ++layer) {
-    Image& rays = Picture(light, "rays", "fx/rays", Inset(-40.0F * static_cast<float>(layer)));
-    rays.color = color.WithAlpha(0.5F);
-    rays.object().Add<IdleMotion>(IdleMotion::Kind::Spin, layer % 2 == 0 ? -360.0F : 360.0F,
-                                  26.0F - 6.0F * static_cast<float>(layer));
+    const auto depth = static_cast<float>(layer);
+    const float direction = layer % 2 == 0 ? -1 : 1;
+    Rays(light, color.WithAlpha(0.5F), Inset(-40 * depth), direction * (26 - 6 * depth));
   }
   Emitter(light, "twinkles",
           {.rate = 6.0F * static_cast<float>(richness),

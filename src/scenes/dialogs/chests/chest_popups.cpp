@@ -49,7 +49,7 @@ void AddChestInfoDialog(MainScene& main) {
   const PricedButton buy = PriceButton(body, "btnBuy", Tint::Green, "ChestBuy", kDiamondIcon,
                                        Bottom(0, 6, 280, kPriceButtonHeight));
   buy.button.Calls(view, &ChestInfoView::Buy);
-  view.value = buy.price;
+  view.value = Named(buy.price, "value");
   dialog.close.Calls(view, &ChestInfoView::Close);
   main.views.chestInfo = window;
 }

@@ -1,6 +1,5 @@
 // The chest carousel, its pages, and the cards that are dealt over it.
 #include "scenes/dialogs/chests/chest_parts.h"
-#include "scenes/dialogs/chests/tiles.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
 #include "views/dialogs/chests/card_item_view3.h"
@@ -58,13 +57,11 @@ void BuildDealtCard(Object& tile) {
   view.lockImg = Panel(face, "lockImg", {}, Inset());
   view.lvText = Label(face, "lvText", Outlined(22, Align::Left), BottomLeft(14, 40, 74, 28));
   view.countText = Label(face, "countText", Outlined(32, Align::Right, kGold), BottomRight(12, 38, 70, 40));
-  const CopiesBarParts copies = CopiesBar(face, "proText", Bottom(0, 11, 144, 28));
+  const LabelledBarParts copies = LabelledBar(face, "proImg", "proText", 19, Bottom(0, 11, 144, 28));
   view.proImg = copies.fill;
   view.proText = copies.text;
 
-  view.levelUpImg = Panel(face, "levelUpImg", Tinted("ui/button_", Tint::Red), Top(0, -22, 124, 42))
-                        .object()
-                        .SetActive(false);
+  view.levelUpImg = Tag(face, "levelUpImg", Tint::Red, Top(0, -22, 124, 42)).SetActive(false);
   view.levelUpImg->Add<IdleMotion>(IdleMotion::Kind::Sway, 4.0F, 1.1F);
   view.levelUpText = Label(*view.levelUpImg, "levelUpText", Outlined(kSmallSize), Inset({8, 2, 8, 9}));
   view.sparkle = Sparks(tile, "sparkle", Sized(130, 160));

@@ -7,6 +7,7 @@
 #include "views/dialogs/map/mine_map_view.h"
 #include "views/dialogs/map/mine_names.h"
 #include "views/dialogs/map/unlock_win_view.h"
+#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -32,11 +33,7 @@ Object& AddCard(Object& island, MineType mine) {
   view.mineName = Label(card, "mineName", Ink(22, Align::Left), TopLeft(72, 6, 168, 30));
   view.value = Amount(card, "value", kCoinIcon, Ink(21, Align::Left, kGain), TopLeft(72, 35, 168, 30)).text;
 
-  Object& tag =
-      Panel(card, "forSale", Tinted("ui/button_", Tint::Green), TopRight(-4, -40, 116, 46)).object();
-  Caption(tag, "Unlock", Outlined(kSmallSize), Inset({8, 2, 8, 10}));
-  tag.Add<IdleMotion>(Motion::Throb, 0.06F, 1.1F);
-  view.forSale = tag;
+  view.forSale = Nudge(card, "forSale", Tint::Green, "Unlock", TopRight(-4, -40, 116, 46));
   return card;
 }
 
@@ -52,7 +49,7 @@ Image& AddLock(Object& island, MineType mine) {
 }
 
 void AddIsland(Object& sea, MineMapView& view, MineType mine, Vec2 at) {
-  const std::string name = "island" + std::to_string(static_cast<int>(mine));
+  const std::string name = Numbered("island", mine);
   Button& button =
       Tappable(Picture(sea, name, IslandPath(mine), At(at.x, at.y, kIslandSize.x, kIslandSize.y)));
   view.buttons.emplace_back(button.Calls(view, [&view, mine] { view.GotoMine(mine); }));
@@ -85,13 +82,13 @@ Object& AddUnlockWindow(Object& map) {
   auto& view = window.Add<UnlockWinView>();
 
   Object& sea = Plate(dialog.body, "sea", Tint::Blue, Top(0, 0, 508, 280)).object();
-  Picture(sea, "rays", "fx/rays", Sized(270, 270)).object().Add<IdleMotion>(Motion::Spin, 360.0F, 24.0F);
+  Rays(sea, kWhite, Sized(270, 270));
   view.island = Picture(sea, "island", "", Sized(330, 260));
   view.desText = Label(dialog.body, "desText", Wrapped(Ink()), Top(0, 290, 500, 136));
   const PricedButton unlock =
       PriceButton(dialog.body, "unlockBtn", Tint::Green, "Unlock", kCoinIcon, Bottom(0, 0, 320, 104));
   view.unlockBtn = unlock.button.Calls(view, &UnlockWinView::UnlockBtnClick);
-  view.value = unlock.price;
+  view.value = Named(unlock.price, "value");
 
   dialog.close.Calls(view, &UnlockWinView::Close);
   return window;

@@ -3,6 +3,7 @@
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
 #include "views/dialogs/map/mine_prestige_view.h"
+#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -14,8 +15,7 @@ constexpr float kWidth = 568;
 
 void AddPortrait(Object& body, MinePrestigeView& view) {
   Object& stage = Plate(body, "portrait", Tint::Purple, Top(0, 0, kWidth, 220)).object();
-  Object& rays = Picture(stage, "rays", "fx/rays", At(-160, 0, 210, 210)).object();
-  rays.Add<IdleMotion>(IdleMotion::Kind::Spin, 360.0F, 24.0F);
+  Rays(stage, kWhite, At(-160, 0, 210, 210));
   view.manImg = Picture(stage, "manImg", "", At(-160, 0, 220, 208));
   view.iconImg = Picture(stage, "iconImg", "", At(112, 38, 120, 120));
 
@@ -24,7 +24,7 @@ void AddPortrait(Object& body, MinePrestigeView& view) {
   for (int i = 0; i < kStars; ++i) {
     const Place place = At(54 * static_cast<float>(i - kStars / 2), 1, 52, 52);
     Picture(row, "socket", "Icon/icon_star", place).color = Color::Hex(0x6A6090, 0.5F);
-    view.stars.emplace_back(Picture(row, "star" + std::to_string(i + 1), "Icon/icon_star", place));
+    view.stars.emplace_back(Picture(row, Numbered("star", i + 1), "Icon/icon_star", place));
   }
 }
 
@@ -74,7 +74,7 @@ void AddOffer(Object& body, MinePrestigeView& view) {
   const PricedButton buy =
       PriceButton(*view.bottom2, "btnPrestigeMine", Tint::Green, "PrestigeButton", kCoinIcon, Inset());
   buy.button.Calls(view, &MinePrestigeView::PrestigeClick);
-  view.costText = buy.price;
+  view.costText = Named(buy.price, "costText");
 
   Object& note = Panel(body, "topLevelNote", kRow, Bottom(0, 10, kWidth, 180)).object();
   Picture(note, "trophy", "Icon/icon_trophy", Left(24, 0, 120, 120));
@@ -110,7 +110,7 @@ void AddPrestigeDialog(MainScene& main) {
   const DialogParts dialog = Dialog(window, "", {640, 860});
   auto& view = window.Add<MinePrestigeView>();
 
-  view.title = dialog.title;
+  view.title = Named(dialog.title, "title");
   AddPortrait(dialog.body, view);
   AddComparison(dialog.body, view);
   view.desText = Label(dialog.body, "desText", Wrapped(Ink()), Top(0, 402, 550, 144));

@@ -11,6 +11,7 @@
 #include "views/dialogs/research/research_center_view.h"
 #include "views/dialogs/research/skill_item_view.h"
 #include "views/dialogs/research/skill_rules.h"
+#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -45,7 +46,7 @@ void BuildNode(Object& node) {
   view.levelBg = Picture(panel, "levelBg", "", Bottom(0, -14, 104, 28));
   for (int i = 0; i < SkillItemView::kStars; ++i) {
     const float x = 18 * static_cast<float>(i - SkillItemView::kStars / 2);
-    view.stars[i] = Picture(view.levelBg->object(), "star" + std::to_string(i + 1), "", At(x, 0, 20, 20));
+    view.stars[i] = Picture(view.levelBg->object(), Numbered("star", i + 1), "", At(x, 0, 20, 20));
   }
   view.curLevel = Label(panel, "curLevel", Outlined(19, Align::Left), TopLeft(-4, -10, 66, 26));
   view.unlockPanel = panel;
@@ -58,7 +59,7 @@ void AddLink(Object& tree, const SkillItemInfo& skill) {
   const Vec2 from = PlaceOf(skill.condSkillID());
   const Vec2 span = PlaceOf(skill.skillID()) - from;
   const Vec2 middle = from + span / 2.0F;
-  Object& link = Box(tree, "link" + std::to_string(skill.skillID()), At(middle.x, middle.y, 0, 0));
+  Object& link = Box(tree, Numbered("link", skill.skillID()), At(middle.x, middle.y, 0, 0));
   auto& view = link.Add<SkillLinkView>();
   view.skillID = skill.skillID();
 
@@ -73,7 +74,7 @@ void AddLink(Object& tree, const SkillItemInfo& skill) {
 
 void AddPosition(Object& tree, ResearchCenterView& view, int skillID) {
   const Vec2 at = PlaceOf(skillID);
-  Button& button = Tappable(Panel(tree, "skill" + std::to_string(skillID), {}, At(at.x, at.y, 112, 112)));
+  Button& button = Tappable(Panel(tree, Numbered("skill", skillID), {}, At(at.x, at.y, 112, 112)));
   button.Calls(view, [&view, skillID] { view.SkillItemClick(skillID); });
   button.object().Add<SkillID>(skillID);
   view.skillParents.emplace_back(button.object());
@@ -128,9 +129,9 @@ Object& AddInfoPanel(Object& slot) {
   const PricedButton buy =
       PriceButton(panel, "btn", Tint::Green, "", "", Right(14, 3, 164, kPriceButtonHeight));
   view.btn = buy.button.Calls(view, &ResearchCenterBottomView::BtnClick).object();
-  view.btnText = buy.label;
-  view.costImg = buy.icon;
-  view.costText = buy.price;
+  view.btnText = Named(buy.label, "btnText");
+  view.costImg = Named(buy.icon, "costImg");
+  view.costText = Named(buy.price, "costText");
   return panel;
 }
 

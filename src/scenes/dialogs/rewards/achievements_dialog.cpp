@@ -16,8 +16,9 @@ void BuildRow(Object& row) {
   Object& medal = Picture(row, "medal", "rewards/medal", Left(10, 2, 104, 112)).object();
   view.icon = Picture(medal, "icon", "", At(0, 6, 62, 62));
   view.achievementDes = Label(row, "achievementDes", Ink(kBodySize, Align::Left), TopLeft(124, 18, 290, 40));
-  view.progress = ProgressBar(row, "progress", Tint::Green, TopLeft(122, 64, 286, 36));
-  view.cond = Label(*view.progress->object().parent(), "cond", Outlined(kSmallSize), Inset({10, 0, 10, 0}));
+  const LabelledBarParts bar = LabelledBar(row, "progress", "cond", kSmallSize, TopLeft(122, 64, 286, 36));
+  view.progress = bar.fill;
+  view.cond = bar.text;
 
   view.rewardValue = Amount(row, "rewardValue", kDiamondIcon, Ink(), TopRight(14, 10, 156, 38)).text;
   view.btn = BlankButton(row, "btn", Tint::Green, BottomRight(14, 16, 156, 62))

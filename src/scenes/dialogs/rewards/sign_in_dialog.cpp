@@ -2,6 +2,7 @@
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
 #include "views/dialogs/rewards/login_sign_view.h"
+#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -20,17 +21,15 @@ void AddDay(LoginSignView& view, Object& calendar, int day) {
   const Vec2 corner = Vec2((day - 1) % kColumns, (day - 1) / kColumns) * (kPage + kGap);
   const Place place = TopLeft(corner.x, corner.y, last ? kCalendarWidth : kPage.x, kPage.y);
   Object& page =
-      Panel(calendar, "day" + std::to_string(day), last ? "rewards/page_grand" : "rewards/page_plain", place)
+      Panel(calendar, Numbered("day", day), last ? "rewards/page_grand" : "rewards/page_plain", place)
           .object();
 
   Image& today = Panel(page, "todayImg", "rewards/page_today", Inset(-5));
-  Picture(today.object(), "rays", "fx/rays", At(last ? -90 : 0, -4, 150, 150))
-      .object()
-      .Add<IdleMotion>(IdleMotion::Kind::Spin, 360.0F, 14.0F);
+  Rays(today.object(), kWhite, At(last ? -90 : 0, -4, 150, 150), 14);
   view.todayImgs.emplace_back(today);
   view.dayTexts.emplace_back(Label(page, "dayText", Outlined(), Top(0, 6, 170, 38)));
 
-  Picture(page, "picture", "rewards/diamonds_" + std::to_string(day),
+  Picture(page, "picture", Numbered("rewards/diamonds_", day),
           last ? At(-90, -20, 180, 144) : At(0, -2, 132, 106));
   view.valueTexts.emplace_back(
       last ? Label(page, "valueText", Outlined(60, Align::Center, kGold), At(110, -20, 220, 84))

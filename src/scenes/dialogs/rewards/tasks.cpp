@@ -19,11 +19,7 @@ void AddTaskBar(MainScene& main) {
   view.statusImg = Picture(bar, "statusImg", "", Left(8, 2, 56, 56));
   view.taskDes = Label(bar, "taskDes", Wrapped(Ink(kSmallSize, Align::Left)), Inset({70, 6, 12, 12}));
 
-  Image& plate = Panel(view.maskImg->object(), "tag", "ui/button_amber", BottomRight(8, -24, 96, 40));
-  plate.catchesTaps = true;  // It hangs over the edge of the bar.
-  Object& tag = plate.object();
-  tag.Add<IdleMotion>(IdleMotion::Kind::Throb, 0.07F, 0.9F);
-  Caption(tag, "RewardClaim", Outlined(kSmallSize), Inset({8, 0, 8, 7}));
+  Nudge(view.maskImg->object(), "tag", Tint::Amber, "RewardClaim", BottomRight(8, -24, 96, 40));
 }
 
 void AddTaskDialog(MainScene& main) {
@@ -43,7 +39,7 @@ void AddTaskDialog(MainScene& main) {
   Heading(well, "heading", "TaskReward", Top(0, -28, 240, 56));
   const AmountParts reward =
       Amount(well, "rewardText", "", Outlined(44, Align::Center, kGold), Inset({12, 28, 12, 8}));
-  view.rewardImg = reward.icon;
+  view.rewardImg = Named(reward.icon, "rewardImg");
   view.rewardText = reward.text;
 
   TextButton(body, "btnGo", Tint::Blue, "TaskGo", Bottom(0, 0, 280, 92))

@@ -5,6 +5,7 @@
 #include "scenes/services/services.h"
 #include "views/dialogs/rewards/dial_view.h"
 #include "views/dialogs/rewards/wheel_sectors.h"
+#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -40,7 +41,7 @@ void AddPrize(Object& slice, const WheelSector& sector) {
   };
   switch (sector.prize) {
     case WheelSector::Prize::Boost:
-      picture("Icon/icon_boost" + std::to_string(sector.multiple()), 100);
+      picture(Numbered("Icon/icon_boost", sector.multiple()), 100);
       caption("WheelBoost");
       break;
     case WheelSector::Prize::Chest:
@@ -63,7 +64,7 @@ Object& AddWheel(Object& parent, const Place& place) {
   Object& wheel = Box(parent, "wheel", place);
   Object& face = Picture(wheel, "dialImg", "rewards/wheel_face", Inset()).object();
   for (int sector = 0; sector < std::ssize(kWheelSectors); ++sector) {
-    Object& slice = Box(face, "sector" + std::to_string(sector), {});
+    Object& slice = Box(face, Numbered("sector", sector), {});
     slice.SetRotation(-SectorAngle(sector));
     AddPrize(slice, kWheelSectors.at(sector));
   }
@@ -96,13 +97,9 @@ void AddWheelDialog(MainScene& main) {
                   .button.Calls(view, &DialView::DialAD);
   AddNativeAdPanel(body);
 
-  // Whichever of the two is shown, it stands in the usual place and only closes.
-  view.closebutton1 = dialog.close.Calls(view, &DialView::Close).object();
-  const Vec2 corner = view.closebutton1->position();
-  view.closebutton2 =
-      CloseButton(dialog.frame, "btnClose", {.offset = corner, .size = view.closebutton1->size()})
-          .Calls(view, &DialView::Close)
-          .object();
+  const auto [usual, twin] = TwinCloseButtons(dialog);
+  view.closebutton1 = usual->Calls(view, &DialView::Close).object();
+  view.closebutton2 = twin->Calls(view, &DialView::Close).object();
   main.views.dial = window;
 }
 

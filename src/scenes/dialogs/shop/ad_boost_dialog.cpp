@@ -1,7 +1,6 @@
 #include "core/game_const.h"
 #include "core/localize.h"
 #include "scenes/dialogs/dialogs.h"
-#include "scenes/dialogs/shop/shop_parts.h"
 #include "scenes/kit/kit.h"
 #include "views/dialogs/shop/ad_boost_view.h"
 
@@ -64,7 +63,7 @@ void AddAdBoostDialog(MainScene& main) {
 
   const LabelledButton watch = AdButton(body, "adBtn", "", Bottom(0, 2, 360, 92));
   view.adBtn = watch.button.Calls(view, &AdBoostView::WatchAD);
-  view.adBtnText = watch.label;
+  view.adBtnText = Named(watch.label, "adBtnText");
 
   dialog.close.Calls(view, &AdBoostView::Close);
   main.views.AdBoost = window;

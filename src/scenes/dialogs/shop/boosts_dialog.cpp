@@ -65,7 +65,7 @@ void AddOwned(BoostsView& view, Object& page) {
   constexpr float kTop = BoostsView::kHeadHeight;
   Heading(page, "ownedHeading", "BoostsOwned", Top(0, kTop - 56, 380, 56));
   view.content =
-      page.AddChild("owned").Anchored(anchor::kTop).Pivoted(anchor::kTop).At(0, -kTop).Sized(kWidth, 0);
+      page.AddChild("content").Anchored(anchor::kTop).Pivoted(anchor::kTop).At(0, -kTop).Sized(kWidth, 0);
   view.content->Add<ColumnLayout>(LineOptions{.spacing = 8, .padding = {0, 6, 0, 6}, .fit = true});
   view.item = BuildOwnedRow;
 
@@ -83,6 +83,7 @@ void AddBoostsDialog(MainScene& main) {
 
   Object& page = ScrollPage(dialog.body, "page", Inset({6, 0, 6, 98}), BoostsView::kHeadHeight).content;
   view.scrollContet = page;
+  page.SetName("scrollContet");
   AddRunning(view, page);
   AddOwned(view, page);
   TextButton(dialog.body, "btnGetBoosts", Tint::Blue, "BoostsGetMore", Bottom(0, 0, 360, 86))

@@ -1,5 +1,4 @@
 #include "scenes/dialogs/dialogs.h"
-#include "scenes/dialogs/shop/shop_parts.h"
 #include "scenes/kit/kit.h"
 #include "views/dialogs/shop/confirm_win_view.h"
 

@@ -14,11 +14,8 @@ constexpr Vec2 kPackSize{kTileWidth, 284};
 constexpr Vec2 kFreeCardSize{291, 188};
 
 void BuildPack(Object& tile) {
-  tile.SetSize(kPackSize);
   auto& view = tile.Add<DiamondItemView>();
-  Image& card = Panel(tile, "btnBuy", kCard, Inset());
-  Tappable(card).Calls(view, &DiamondItemView::Buy);
-  Object& face = card.object();
+  Object& face = OfferCard(tile, kPackSize).Calls(view, &DiamondItemView::Buy).object();
 
   Object& plate = Plate(face, "plate", Tint::Purple, Top(0, 12, 166, 152)).object();
   Rays(plate, kWhite.WithAlpha(0.6F), Sized(144, 144));

@@ -1,11 +1,11 @@
 #include "core/i18n.h"
-#include "scenes/dialogs/chests/tiles.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/dialogs/shop/shop_parts.h"
 #include "scenes/kit/kit.h"
 #include "views/dialogs/shop/boost_shop_item_view.h"
 #include "views/dialogs/shop/shop_view.h"
 #include "views/dialogs/shop/skillpoint_shop_item_view.h"
+#include "views/dialogs/chests/chest_shop_item_view.h"
 
 namespace lw {
 namespace {
@@ -15,29 +15,37 @@ using namespace theme;
 
 constexpr Vec2 kBoostOfferSize{kTileWidth, 262};
 constexpr Vec2 kPointsOfferSize{kTileWidth, 364};
+constexpr Vec2 kChestOfferSize{kTileWidth, 250};
 constexpr float kStallHeight = 190;
 // The page slides away under the awning's scalloped edge.
 constexpr float kTuckedUnder = 26;
 
-void BuildBoostOffer(Object& tile) {
-  tile.SetSize(kBoostOfferSize);
-  auto& view = tile.Add<BoostShopItemView>();
-  Image& card = Panel(tile, "btnBuy", kCard, Inset());
-  Tappable(card).Calls(view, &BoostShopItemView::Buy);
-  Object& face = card.object();
+// The name, the limit and both kinds of price tag. The picture and the words of the free tag are left to add.
+void AddOfferTerms(Object& face, OfferTile& offer, Tint free) {
+  offer.nameText = Label(face, "nameText", Ink(kSmallSize), Top(0, 8, 170, 30));
+  offer.limit = Label(face, "limit", Ink(17, Align::Center, kFadedInk), Bottom(0, 68, 170, 22));
+  offer.normalPanel = PriceTag(face, "normalPanel", Tint::Green);
+  offer.priceText = Amount(*offer.normalPanel, "priceText", kDiamondIcon, Outlined(), Inset(kOnFace)).text;
+  offer.adPanel = PriceTag(face, "adPanel", free);
+}
 
-  view.nameText = Label(face, "nameText", Ink(kSmallSize), Top(0, 8, 170, 30));
+void BuildBoostOffer(Object& tile) {
+  auto& view = tile.Add<BoostShopItemView>();
+  Object& face = OfferCard(tile, kBoostOfferSize).Calls(view, &BoostShopItemView::Buy).object();
+  AddOfferTerms(face, view, Tint::Purple);
   Picture(face, "glow", "fx/glow", Top(0, 20, 150, 136)).color = kGold;
   view.icon = Picture(face, "icon", {}, Top(0, 36, 104, 104));
   view.duration = Amount(face, "duration", "Icon/icon_clock", Ink(kSmallSize + 2), Top(0, 141, 170, 30)).text;
-  view.limit = Label(face, "limit", Ink(17, Align::Center, kFadedInk), Bottom(0, 68, 170, 22));
+  Text& free = Amount(*view.adPanel, "free", "Icon/icon_video", Outlined(), Inset(kOnFace)).text;
+  free.object().Add<i18n>("Free");
+}
 
-  view.normalPanel = PriceTag(face, "normalPanel", Tint::Green);
-  view.priceText = Amount(*view.normalPanel, "priceText", kDiamondIcon, Outlined(), Inset(kOnFace)).text;
-  view.adPanel = PriceTag(face, "adPanel", Tint::Purple);
-  Amount(*view.adPanel, "free", "Icon/icon_video", Outlined(), Inset(kOnFace))
-      .text.object()
-      .Add<i18n>("Free");
+void BuildChestOffer(Object& tile) {
+  auto& view = tile.Add<ChestShopItemView>();
+  Object& face = OfferCard(tile, kChestOfferSize).Calls(view, &ChestShopItemView::Buy).object();
+  AddOfferTerms(face, view, Tint::Amber);
+  view.icon = Picture(face, "icon", {}, Top(0, 32, 156, 130));
+  Caption(*view.adPanel, "Free", Outlined(), Inset(kOnFace));
 }
 
 void BuildPointsOffer(Object& tile) {
@@ -52,7 +60,7 @@ void BuildPointsOffer(Object& tile) {
   Object& held = Panel(tile, "held", kRow, Top(0, 142, 162, 82)).object();
   Caption(held, "ShopYouHave", Ink(16, Align::Center, kFadedInk), Top(0, 2, 150, 22));
   const AmountParts points = Amount(held, "skillpointValue", {}, Ink(19), Top(0, 24, 150, 26));
-  view.skillpointIcon2 = points.icon;
+  view.skillpointIcon2 = Named(points.icon, "skillpointIcon2");
   view.skillpointValue = points.text;
   view.goldValue = Amount(held, "goldValue", kCoinIcon, Ink(19), Top(0, 51, 150, 26)).text;
 

@@ -9,14 +9,13 @@ using namespace theme;
 
 void Awning(Object& body, std::string_view picture) { Panel(body, "awning", picture, Top(0, -10, 640, 76)); }
 
-void Rays(Object& parent, Color color, const Place& place) {
-  Image& rays = Picture(parent, "rays", "fx/rays", place);
-  rays.color = color;
-  rays.object().Add<IdleMotion>(IdleMotion::Kind::Spin, 360.0F, 24.0F);
+Object& PriceTag(Object& tile, std::string name, Tint tint) {
+  return Tag(tile, std::move(name), tint, Bottom(0, 14, 162, 54));
 }
 
-Object& PriceTag(Object& tile, std::string name, Tint tint) {
-  return Panel(tile, std::move(name), Tinted("ui/button_", tint), Bottom(0, 14, 162, 54)).object();
+Button& OfferCard(Object& tile, Vec2 size) {
+  tile.SetSize(size);
+  return Tappable(Panel(tile, "btnBuy", kCard, Inset()));
 }
 
 }  // namespace lw

@@ -1,7 +1,7 @@
-// The pieces that the shops and the boost windows share.
+// The pieces that the shop and the diamond store share.
 #pragma once
 
-#include "scenes/kit/widgets.h"
+#include "scenes/kit/buttons.h"
 
 namespace lw {
 
@@ -12,9 +12,9 @@ inline constexpr float kAwningHeight = 64;
 
 // A striped roof across the top of a dialog. Add it after what scrolls beneath it.
 void Awning(Object& body, std::string_view picture);
-// Slowly turning light, for behind something precious.
-void Rays(Object& parent, Color color, const kit::Place& place);
-// The lower end of a tile that is tapped as a whole. It only looks like a button.
+// Makes the tile a card that is tapped as a whole.
+Button& OfferCard(Object& tile, Vec2 size);
+// The lower end of such a card.
 Object& PriceTag(Object& tile, std::string name, theme::Tint tint);
 
 }  // namespace lw

@@ -24,7 +24,7 @@ void BuildManagerCell(Object& cell) {
   buttons.Add<ColumnLayout>(LineOptions{.spacing = 2});
   const LabelledButton assign = TextButton(buttons, "assignBtn", Tint::Blue, "", Sized(146, 62));
   view.assignBtn = assign.button.Calls(view, &ManagerCellView::AssignClick);
-  view.btnText = assign.label;
+  view.btnText = Named(assign.label, "btnText");
   view.sellBtn = TextButton(buttons, "sellBtn", Tint::Red, "ManagerSell", Sized(146, 54))
                      .button.Calls(view, &ManagerCellView::SellClick);
 }
@@ -65,7 +65,7 @@ void AddManagersList(MainScene& main) {
   Object& window = main.AddWindow("managersList");
   const DialogParts dialog = Dialog(window, "", {kLargestDialog.x, 980});
   auto& view = window.Add<ManagersListView>();
-  view.title = dialog.title;
+  view.title = Named(dialog.title, "title");
   view.cellObject = BuildManagerCell;
   AddPost(dialog.body, view);
   AddWaitingRoom(dialog.body, view);

@@ -86,6 +86,7 @@ void AddMineOverview(MainScene& main) {
   const ScrollParts page = ScrollPage(dialog.body, "page", Inset(), MineOverviewView::kHeightAboveShafts);
   view.page = page.area;
   view.scrollContent = page.content;
+  page.content.SetName("scrollContent");
   AddTotals(page.content, view);
   view.content1 = Rows(page.content, "content1", 0);
   view.content2 = Rows(page.content, "content2", 1);

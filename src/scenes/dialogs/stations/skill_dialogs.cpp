@@ -18,9 +18,7 @@ void AddStage(Object& body, ManagerCard& card, Tint tint, std::string_view emble
   Object& stage = Plate(body, "stage", tint, Top(0, 0, kWidth, kStageHeight)).object();
   Object& light = Box(stage, "light", Inset(5));
   light.Add<Clip>();
-  Image& rays = Picture(light, "rays", "fx/rays", At(0, 20, 620, 620));
-  rays.color = kWhite.WithAlpha(0.5F);
-  rays.object().Add<IdleMotion>(IdleMotion::Kind::Spin, 360, 40);
+  Rays(light, kWhite.WithAlpha(0.5F), At(0, 20, 620, 620), 40);
 
   ManagerPortrait(stage, card, At(0, 26, 170, 170));
   card.name = Label(stage, "name", Outlined(kHeadingSize), Bottom(0, 18, 440, 46));

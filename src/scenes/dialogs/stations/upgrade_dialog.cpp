@@ -1,6 +1,6 @@
 #include "engine/anim/particles.h"
 #include "engine/ui/scroll_bar.h"
-#include "scenes/dialogs/chests/tiles.h"
+#include "scenes/dialogs/chests/card_tile.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/dialogs/stations/station_parts.h"
 #include "views/dialogs/chests/card_item_view.h"
@@ -24,7 +24,7 @@ void BuildPropertyRow(Object& row) {
   view.icon = Picture(row, "icon", "", Left(12, 0, 54, 54));
   view.name = Label(row, "name", Ink(24, Align::Left), Left(78, 0, 212, 60));
   const AmountParts value = Amount(row, "curText", kCoinIcon, Ink(24, Align::Right), Right(138, 0, 166, 60));
-  view.coinImg = value.icon;
+  view.coinImg = Named(value.icon, "coinImg");
   view.curText = value.text;
   view.nextText = Label(row, "nextText", Ink(23, Align::Right, kGain), Right(16, 0, 112, 60));
 }
@@ -97,8 +97,7 @@ void AddUpgradeDialog(MainScene& main) {
   const DialogParts dialog = Dialog(window, "", {kLargestDialog.x, 850});
   auto& view = window.Add<UpgradeView>();
   Object& body = dialog.body;
-  view.titleText = dialog.title;
-  dialog.title.object().SetName("titleText");
+  view.titleText = Named(dialog.title, "titleText");
 
   view.cardItem = CardTile(body, "cardItem", TopLeft(0, 0, 164, kHeaderHeight)).object();
   AddMilestone(body, view);
@@ -111,8 +110,7 @@ void AddUpgradeDialog(MainScene& main) {
   const PricedButton buy =
       StripPriceButton(body, "btnUpgrade", "", "needValue", kPriceTag, BottomRight(0, 0, 268, 116));
   view.btnUpgrade = buy.button.Calls(view, &UpgradeView::UpgradeClick);
-  view.leveUpText = buy.label;
-  buy.label.object().SetName("leveUpText");
+  view.leveUpText = Named(buy.label, "leveUpText");
   view.needValue = buy.price;
   buy.price.color = kInk;
   view.effect = AddCelebration(body);

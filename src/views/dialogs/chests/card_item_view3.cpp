@@ -36,12 +36,13 @@ void CardItemView3::InitView() {
   lockImg->SetSprite(CardLock(cardInfo));
   levelUpText->SetText(Localize(cardInfo.level == 0 ? "CardNew" : "CardLevelUp"));
   ShowLevel();
+  if (CostOf(cardInfo) == 0) lvText->SetText(Localize("MaxLevel"));
   ShowCardProgress(cardInfo, *proImg, *proText);
 }
 
 void CardItemView3::ShowLevel() {
   lockImg->object().SetActive(cardInfo.level == 0);
-  lvText->SetText(CostOf(cardInfo) == 0 ? Localize("MaxLevel") : Localize("CardLevel", cardInfo.level));
+  lvText->SetText(Localize("CardLevel", cardInfo.level));
 }
 
 void CardItemView3::Action() {

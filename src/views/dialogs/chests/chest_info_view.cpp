@@ -5,7 +5,6 @@
 #include "core/localize.h"
 #include "data/config/l_chest_manager.h"
 #include "data/state/chest_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -13,6 +12,7 @@
 #include "views/game_sound_manager.h"
 #include "views/punch.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 
@@ -44,13 +44,12 @@ void ChestInfoView::ShowHeld() {
 
 void ChestInfoView::Buy() {
   soundManager()->SoundUIClick();
-  WarehouseDataMgr& wallet = ZGameDataMgr::_warehouseDataMgr();
-  if (wallet.gameMoney() < chestItem->price()) return viewManager()->ShowPrompt(Localize("NoEnoughMoney"));
+  if (!CheckDiamonds(chestItem->price())) return;
   if (!ZGameDataMgr::_chestDataMgr().BuyChestItem(chestItem->index())) {
     return viewManager()->ShowPrompt(Localize("NoEnoughTimes"));
   }
   soundManager()->SoundChestDrop();
-  wallet.MinusGameMoney(chestItem->price());
+  Wallet().MinusGameMoney(chestItem->price());
   viewManager()->ShowPrompt(Localize("GetChest"));
   Punch(chestImg->object());
 }

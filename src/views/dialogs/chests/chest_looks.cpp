@@ -6,6 +6,7 @@
 #include "data/config/l_chest_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "core/text_utils.h"
 
 namespace lw {
 
@@ -18,7 +19,7 @@ void ShowChest(ChestType type, Image& chest, Image& banner, Text& name) {
 }
 
 std::string AdditionText(const CardInfo& card) {
-  return fmt::format("X{:g}", LChestManager::GetAddition(card.level, card.quality()));
+  return "X" + FormatNumber(LChestManager::GetAddition(card.level, card.quality()));
 }
 
 void ShowCardProgress(const CardInfo& card, Image& bar, Text& text) {

@@ -2,21 +2,16 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "data/config/card_info.h"
 #include "data/config/chest_info.h"
+#include "views/numbered.h"
 
 namespace lw {
 
 class Image;
 class Text;
 
-// "chest/card_bg_" and 3, for example: a picture's path or a text's key.
-template <class Id>
-[[nodiscard]] std::string Numbered(std::string_view prefix, Id id) {
-  return std::string(prefix) + std::to_string(static_cast<int>(id));
-}
 
 [[nodiscard]] inline std::string ChestPicture(ChestType type) { return Numbered("chest/chest_", type); }
 [[nodiscard]] inline std::string CardPicture(const CardInfo& card) {

@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "views/dialogs/chests/chest_looks.h"
-#include "views/dialogs/limit_text.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
 
@@ -15,17 +14,15 @@ namespace lw {
 void ChestShopItemView::OnFirstUpdate() {
   const ChestItem& offer = chestData.value();
   nameText->SetText(ChestName(offer.chestType()));
-  priceText->SetText(std::to_string(offer.price()));
+  ShowPrice(offer.price());
   icon->SetSprite(ChestPicture(offer.chestType()));
-  adPanel->SetActive(offer.price() == 0);
-  normalPanel->SetActive(offer.price() != 0);
   RefreshLimit();
 }
 
 void ChestShopItemView::RefreshLimit() {
   const ChestItem& offer = chestData.value();
   const ChestDataMgr& chests = ZGameDataMgr::_chestDataMgr();
-  ShowLimit(*limit, {offer.limit(), offer.limitTimes()}, chests.GetBuyCount(offer.index()),
+  ShowLimit(offer.purchaseLimit(), chests.GetBuyCount(offer.index()),
             chests.GetLifetimeBuyCount(offer.index()));
 }
 

@@ -5,13 +5,13 @@
 
 #include "data/config/chest_info.h"
 #include "views/view_base.h"
+#include "views/dialogs/offer_tile.h"
 
 namespace lw {
 
-class Image;
-class Text;
 
-class ChestShopItemView : public ViewBase {
+
+class ChestShopItemView : public ViewBase, public OfferTile {
  public:
   void RefreshLimit();
   // Leads to the purchase dialog, unless the offer is sold out.
@@ -20,9 +20,7 @@ class ChestShopItemView : public ViewBase {
   // The shop sets it right after making the tile.
   std::optional<ChestItem> chestData;
 
-  Handle<Text> nameText, priceText, limit;
-  Handle<Image> icon;
-  Handle<Object> normalPanel, adPanel;
+  
 
  protected:
   void OnFirstUpdate() override;

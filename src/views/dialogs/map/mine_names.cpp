@@ -2,14 +2,15 @@
 
 #include "core/localize.h"
 #include "engine/scene/stage.h"
+#include "views/numbered.h"
 
 namespace lw {
 
-std::string MineName(MineType mine) { return Localize("MineName" + std::to_string(static_cast<int>(mine))); }
+std::string MineName(MineType mine) { return Localize(Numbered("MineName", mine)); }
 
-std::string MineIconPath(MineType mine) { return "Icon/icon_mine" + std::to_string(static_cast<int>(mine)); }
+std::string MineIconPath(MineType mine) { return Numbered("Icon/icon_mine", mine); }
 
-std::string IslandPath(MineType mine) { return "map/island" + std::to_string(static_cast<int>(mine)); }
+std::string IslandPath(MineType mine) { return Numbered("map/island", mine); }
 
 void TravelTo(MineType mine) { Stage::Current().LoadScene(MineSceneName(mine)); }
 

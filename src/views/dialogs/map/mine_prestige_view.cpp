@@ -4,7 +4,6 @@
 #include "core/localize.h"
 #include "data/config/l_mine_manager.h"
 #include "data/state/mine_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -12,6 +11,8 @@
 #include "views/game_sound_manager.h"
 #include "views/mine/main_view.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
+#include "core/text_utils.h"
 
 namespace lw {
 namespace {
@@ -66,11 +67,11 @@ void MinePrestigeView::ShowNextLevel() {
 }
 
 std::string MinePrestigeView::IncomeText(int atLevel) const {
-  return TextArg(LMineManager::GetPrestigeIncome(mineType, atLevel)).text + "X";
+  return FormatNumber(LMineManager::GetPrestigeIncome(mineType, atLevel)) + "X";
 }
 
 bool MinePrestigeView::CheckCoins() const {
-  const bool enough = ZGameDataMgr::_warehouseDataMgr().gameCoin().IsBiggerAndNotEquals(cost);
+  const bool enough = Wallet().gameCoin().IsBiggerAndNotEquals(cost);
   if (!enough) viewManager()->ShowPrompt(Localize("NoEnoughCoin"));
   return enough;
 }
@@ -88,10 +89,9 @@ void MinePrestigeView::SurePrestige() {
   if (mines.GetPrestigeLevel(mineType) != level || !CheckCoins()) return;
 
   StopWork(mainView()->object());
-  WarehouseDataMgr& wallet = ZGameDataMgr::_warehouseDataMgr();
-  wallet.MinusGameCoin(cost);
+  Wallet().MinusGameCoin(cost);
   mines.PrestigeMine(mineType);
-  wallet.PlusGameMoney(reward);
+  Wallet().PlusGameMoney(reward);
   TravelTo(mineType);
 }
 

@@ -3,13 +3,13 @@
 #include "core/localize.h"
 #include "data/config/l_mine_manager.h"
 #include "data/state/mine_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "views/dialogs/map/mine_names.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 
@@ -26,11 +26,10 @@ void UnlockWinView::UnlockBtnClick() {
   // A second tap can arrive before the scene is replaced.
   if (mines.IsMineUnlock(mineType)) return;
 
-  WarehouseDataMgr& wallet = ZGameDataMgr::_warehouseDataMgr();
   const BigNumber price = LMineManager::GetUnlockCost(mineType);
-  if (price.IsBiggerAndNotEquals(wallet.gameCoin()))
+  if (price.IsBiggerAndNotEquals(Wallet().gameCoin()))
     return viewManager()->ShowPrompt(Localize("NoEnoughCoin"));
-  wallet.MinusGameCoin(price);
+  Wallet().MinusGameCoin(price);
   mines.UnlockMine(mineType);
   TravelTo(mineType);
 }

@@ -11,6 +11,7 @@
 #include "views/game_sound_manager.h"
 #include "views/punch.h"
 #include "views/view_manager.h"
+#include "views/numbered.h"
 
 namespace lw {
 
@@ -73,7 +74,7 @@ void ResearchCenterBottomView::OfferUnlock(const SkillItemInfo& first) {
 }
 
 std::string ResearchCenterBottomView::EffectOf(const SkillItemInfo& row) const {
-  return Localize("SkillEffectDes" + std::to_string(skillID), row.effectValue());
+  return Localize(Numbered("SkillEffectDes", skillID), row.effectValue());
 }
 
 void ResearchCenterBottomView::BtnClick() {

@@ -6,9 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/tavo_ad_manager.h"
-#include "views/dialogs/rewards/payout.h"
+#include "views/wallet.h"
 #include "views/game_sound_manager.h"
 #include "views/punch.h"
+#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -43,7 +44,7 @@ void AchievementCellView::InitView() {
   icon->SetSprite(IconOf(info->type()));
   rewardValue->SetText("X" + std::to_string(info->reward()));
   cond->SetText(info->completed.ToString2() + "/" + info->count().ToString2());
-  achievementDes->SetText(Localize("AchievementDes" + std::to_string(static_cast<int>(info->type()))));
+  achievementDes->SetText(Localize(Numbered("AchievementDes", info->type())));
   progress->fillAmount = std::min(1.0F, info->count().Amount(info->completed));
   ShowAdMark(info->needAd());
   OnStateChange();
@@ -65,14 +66,11 @@ void AchievementCellView::OnStateChange() {
 void AchievementCellView::GetReward() {
   if (!info || info->state != AchievementState::COMPLETED) return;
   soundManager()->SoundUIClick();
-  const auto claim = [this, tierID = info->id()] { Claim(tierID); };
-  if (!info->needAd()) return claim();
-  TavoAdManager::instance()->WatchAd("Achievement", *this, claim, info->prizeID() == 0);
+  if (!info->needAd()) return Claim();
+  TavoAdManager::instance()->WatchAd("Achievement", *this, &AchievementCellView::Claim, info->prizeID() == 0);
 }
 
-// A video earns the tier that it was watched for, even if it reports again when the next one is complete.
-void AchievementCellView::Claim(int tierID) {
-  if (info->id() != tierID || info->state != AchievementState::COMPLETED) return;
+void AchievementCellView::Claim() {
   PayDiamonds(info->reward());
   ZGameDataMgr::_achievementMgr().NextAchievement(info);
   InitView();

@@ -28,7 +28,7 @@ class AchievementCellView : public ViewBase {
   void OnFirstUpdate() override { InitView(); }
 
  private:
-  void Claim(int tierID);
+  void Claim();
   void ShowAdMark(bool shown);
 };
 

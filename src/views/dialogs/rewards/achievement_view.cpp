@@ -4,13 +4,14 @@
 #include "data/z_game_data_mgr.h"
 #include "services/tavo_ad_manager.h"
 #include "views/dialogs/rewards/achievement_cell_view.h"
+#include "views/numbered.h"
 
 namespace lw {
 
 Routine AchievementView::CreateCells() {
   const AchievementTiers tiers = ZGameDataMgr::_achievementMgr().GetAchievemenList();
   for (const auto& [type, tier] : tiers) {
-    Object& row = content->Instantiate(cellObject, "achievement" + std::to_string(static_cast<int>(type)));
+    Object& row = content->Instantiate(cellObject, Numbered("achievement", type));
     auto& cell = *row.Get<AchievementCellView>();
     cell.info = tier;
     cells.emplace_back(cell);

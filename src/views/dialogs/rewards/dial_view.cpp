@@ -1,17 +1,15 @@
 #include "views/dialogs/rewards/dial_view.h"
 
-#include <utility>
 
 #include "data/state/achievement_mgr.h"
 #include "data/state/boost_mgr.h"
 #include "data/state/chest_data_mgr.h"
 #include "data/state/task_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
-#include "views/dialogs/rewards/payout.h"
+#include "views/wallet.h"
 #include "views/dialogs/rewards/wheel_sectors.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
@@ -55,9 +53,8 @@ void DialView::OnEnable() {
 
 void DialView::Dial() {
   soundManager()->SoundUIClick();
-  WarehouseDataMgr& wallet = ZGameDataMgr::_warehouseDataMgr();
-  if (wallet.gameMoney() < price) return viewManager()->ShowPrompt(Localize("NoEnoughMoney"));
-  wallet.MinusGameMoney(price);
+  if (!CheckDiamonds(price)) return;
+  Wallet().MinusGameMoney(price);
   OnRewardedAdCompleted(AdFinishState::ADState_RewardedAdCompleted);
 }
 
@@ -65,10 +62,7 @@ void DialView::DialAD() {
   soundManager()->SoundUIClick();
   const auto ads = TavoAdManager::instance();
   if (!ads->IsRewardReady()) return viewManager()->ShowPrompt(Localize("Adnotready"));
-  awaitsAd_ = true;
-  ads->WatchAd("Dial", *this, [this](AdFinishState state) {
-    if (std::exchange(awaitsAd_, false)) OnRewardedAdCompleted(state);
-  });
+  ads->WatchAd("Dial", *this, &DialView::OnRewardedAdCompleted);
 }
 
 void DialView::OnRewardedAdCompleted(AdFinishState state) {

@@ -35,7 +35,6 @@ class DialView : public DialogView {
   void AllowSpins(bool allow);
 
   Tween spin_;
-  bool awaitsAd_ = false;
 };
 
 }  // namespace lw

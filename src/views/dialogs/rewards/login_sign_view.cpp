@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "views/dialogs/rewards/payout.h"
+#include "views/wallet.h"
 #include "views/game_sound_manager.h"
 
 namespace lw {

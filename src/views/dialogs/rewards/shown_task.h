@@ -5,6 +5,7 @@
 #include "data/state/task_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "views/view_base.h"
+#include "views/numbered.h"
 
 namespace lw {
 
@@ -14,7 +15,7 @@ namespace lw {
 }
 
 [[nodiscard]] inline std::string TaskText(const TaskItem& task) {
-  return Localize("TaskDes" + std::to_string(task.taskID()));
+  return Localize(Numbered("TaskDes", task.taskID()));
 }
 
 }  // namespace lw

@@ -3,11 +3,12 @@
 #include "core/app_utils.h"
 #include "core/localize.h"
 #include "data/config/boost_item.h"
+#include "views/numbered.h"
 
 namespace lw {
 
 std::string BoostPicture(const BoostItem& boost) {
-  return "Icon/icon_boost" + std::to_string(boost.multiple());
+  return Numbered("Icon/icon_boost", boost.multiple());
 }
 
 std::string BoostName(const BoostItem& boost) { return Localize("BoostName", boost.multiple()); }

@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/tavo_ad_manager.h"
-#include "views/dialogs/limit_text.h"
 #include "views/dialogs/shop/boost_looks.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
@@ -17,17 +16,15 @@ void BoostShopItemView::OnFirstUpdate() {
   const BoostItem& offer = boostData.value();
   nameText->SetText(BoostName(offer));
   duration->SetText(BoostDuration(offer));
-  priceText->SetText(std::to_string(offer.price()));
+  ShowPrice(offer.price());
   icon->SetSprite(BoostPicture(offer));
-  normalPanel->SetActive(offer.price() != 0);
-  adPanel->SetActive(offer.price() == 0);
   RefreshLimit();
 }
 
 void BoostShopItemView::RefreshLimit() {
   const BoostMgr& boosts = ZGameDataMgr::_boostMgr();
   const int id = boostData->boostID();
-  ShowLimit(*limit, boostData->purchaseLimit(), boosts.GetBuyCount(id), boosts.GetLifetimeBuyCount(id));
+  ShowLimit( boostData->purchaseLimit(), boosts.GetBuyCount(id), boosts.GetLifetimeBuyCount(id));
 }
 
 void BoostShopItemView::Buy() {

@@ -5,13 +5,13 @@
 
 #include "data/config/boost_item.h"
 #include "views/view_base.h"
+#include "views/dialogs/offer_tile.h"
 
 namespace lw {
 
-class Image;
-class Text;
 
-class BoostShopItemView : public ViewBase {
+
+class BoostShopItemView : public ViewBase, public OfferTile {
  public:
   void Buy();
   void RefreshLimit();
@@ -19,9 +19,7 @@ class BoostShopItemView : public ViewBase {
   // The shop sets it right after making the tile.
   std::optional<BoostItem> boostData;
 
-  Handle<Text> nameText, priceText, duration, limit;
-  Handle<Image> icon;
-  Handle<Object> normalPanel, adPanel;
+  Handle<Text> duration;
 
  protected:
   void OnFirstUpdate() override;

@@ -7,6 +7,7 @@
 #include "views/game_sound_manager.h"
 #include "views/tutorial/guide_controller.h"
 #include "views/view_manager.h"
+#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -40,7 +41,7 @@ void BoostsView::BuyABoost(const std::shared_ptr<BoostItem>& boost) {
   const int id = boost->boostID();
   if (items.contains(id)) return items[id]->RefreshCount();
 
-  auto& row = *content->Instantiate(item, "owned" + std::to_string(id)).Get<BoostItemView>();
+  auto& row = *content->Instantiate(item, Numbered("owned", id)).Get<BoostItemView>();
   row.boostData = boost;
   row.usedUp.Connect(*this, [this, id] {
     Forget(id);
@@ -53,7 +54,7 @@ void BoostsView::BuyABoost(const std::shared_ptr<BoostItem>& boost) {
 
 void BoostsView::UsingBoost(const std::shared_ptr<BoostItem>& boost) {
   if (!boost) return;
-  Object& row = usingContent->Instantiate(usingItem, "running" + std::to_string(boost->multiple()));
+  Object& row = usingContent->Instantiate(usingItem, Numbered("running", boost->multiple()));
   row.Get<BoostUsingView>()->boostData = boost;
   usingItems.emplace_back(row);
   RowsChanged();

@@ -2,7 +2,6 @@
 
 #include "core/localize.h"
 #include "data/state/boost_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,6 +10,7 @@
 #include "views/punch.h"
 #include "views/tutorial/guide_controller.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 
@@ -23,12 +23,10 @@ void ConfirmWinView::OnEnable() {
 
 void ConfirmWinView::Yes() {
   soundManager()->SoundShopBuy();
-  WarehouseDataMgr& wallet = ZGameDataMgr::_warehouseDataMgr();
-  if (wallet.gameMoney() < boostData->price()) {
-    viewManager()->ShowPrompt(Localize("NoEnoughMoney"));
+  if (!CheckDiamonds(boostData->price())) {
     object().SetActive(false);
   } else if (ZGameDataMgr::_boostMgr().BuyBoostItem(boostData->boostID())) {
-    wallet.MinusGameMoney(boostData->price());
+    Wallet().MinusGameMoney(boostData->price());
     viewManager()->ShowPrompt(Localize("GainBoost", boostData->multiple()));
     Punch(icon->object());
   } else {

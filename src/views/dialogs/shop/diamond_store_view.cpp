@@ -1,12 +1,11 @@
 #include "views/dialogs/shop/diamond_store_view.h"
 
 #include "core/localize.h"
-#include "data/state/warehouse_data_mgr.h"
-#include "data/z_game_data_mgr.h"
 #include "services/tavo_ad_manager.h"
 #include "views/dialogs/shop/diamond_item_view.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 
@@ -24,7 +23,7 @@ void DiamondStoreView::WatchAD() {
 }
 
 void DiamondStoreView::PayAdReward() {
-  ZGameDataMgr::_warehouseDataMgr().PlusGameMoney(kAdReward);
+  Wallet().PlusGameMoney(kAdReward);
   viewManager()->ShowPrompt(Localize("GetGameMoney", kAdReward));
 }
 

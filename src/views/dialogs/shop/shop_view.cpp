@@ -11,6 +11,7 @@
 #include "views/dialogs/shop/boost_shop_item_view.h"
 #include "views/dialogs/shop/skillpoint_shop_item_view.h"
 #include "views/tutorial/guide_controller.h"
+#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -21,7 +22,7 @@ constexpr float kRoomAboveBanner = 20;
 template <class View>
 View& AddOffer(std::vector<Handle<View>>& offers, Object& section, const Template& build, const char* kind,
                int id) {
-  View& offer = *section.Instantiate(build, kind + std::to_string(id)).Get<View>();
+  View& offer = *section.Instantiate(build, Numbered(kind, id)).Get<View>();
   offers.emplace_back(offer);
   return offer;
 }

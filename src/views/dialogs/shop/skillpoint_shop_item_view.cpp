@@ -2,18 +2,20 @@
 
 #include "core/localize.h"
 #include "data/state/research_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "views/game_sound_manager.h"
 #include "views/punch.h"
+#include "views/wallet.h"
+#include "views/numbered.h"
+#include "views/dialogs/research/skill_rules.h"
 
 namespace lw {
 namespace {
 
-WarehouseDataMgr& Wallet() { return ZGameDataMgr::_warehouseDataMgr(); }
+
 ResearchDataMgr& Research() { return ZGameDataMgr::_researchMgr(); }
 
 }  // namespace
@@ -33,12 +35,11 @@ void SkillpointShopItemView::OnFirstUpdate() {
   RefreshPrice();
   RefreshPoints();
 
-  const std::string colour = std::to_string(static_cast<int>(info->pointType()));
   diamondCost->SetText(std::to_string(info->diamondCost()));
   tenTimes->object().SetActive(info->pointGet() % 10 == 0);
-  skillpointIcon->SetSprite("Icon/icon_skillpoint_" + colour);
+  skillpointIcon->SetSprite(SkillpointIconPath(info->pointType()));
   skillpointIcon2->SetSprite(skillpointIcon->sprite());
-  title->SetText(Localize("LabSkillpoint" + colour));
+  title->SetText(Localize(Numbered("LabSkillpoint", info->pointType())));
 }
 
 BigNumber SkillpointShopItemView::GoldCost() const { return Research().GetGoldCost(*info); }
@@ -63,7 +64,7 @@ void SkillpointShopItemView::BuyByGold() {
   soundManager()->SoundUIClick();
   if (!HasGold()) return;
   Wallet().MinusGameCoin(GoldCost());
-  Grant(true);
+  Grant(/*isGold=*/true);
   // The price rose after the wallet reported its change.
   RefreshPrice();
   RefreshButtons();
@@ -73,7 +74,7 @@ void SkillpointShopItemView::BuyByDiamond() {
   soundManager()->SoundUIClick();
   if (!HasDiamonds()) return;
   Wallet().MinusGameMoney(info->diamondCost());
-  Grant(false);
+  Grant(/*isGold=*/false);
 }
 
 void SkillpointShopItemView::Grant(bool isGold) {

@@ -4,7 +4,6 @@
 #include "core/localize.h"
 #include "data/state/achievement_mgr.h"
 #include "data/state/task_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_area.h"
@@ -14,6 +13,7 @@
 #include "views/game_sound_manager.h"
 #include "views/mine/main_view.h"
 #include "views/tutorial/guide_controller.h"
+#include "views/wallet.h"
 
 namespace lw {
 namespace {
@@ -26,7 +26,7 @@ std::string_view TitleKey(EManagerType type) {
   return type == EManagerType::Elevator ? "ElevatorManager" : "WarehouseManager";
 }
 
-WarehouseDataMgr& Wallet() { return ZGameDataMgr::_warehouseDataMgr(); }
+
 
 }  // namespace
 

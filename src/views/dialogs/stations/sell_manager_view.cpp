@@ -1,13 +1,13 @@
 #include "views/dialogs/stations/sell_manager_view.h"
 
 #include "data/config/station_table.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/text.h"
 #include "services/tavo_ad_manager.h"
 #include "views/dialogs/stations/station_texts.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 namespace {
@@ -44,7 +44,7 @@ void SellManagerView::SellFor(float share) {
   const auto sold = std::exchange(manager, nullptr);
   if (!sold) return;
   ZGameDataMgr::Managers(sold->_type).RemoveManager(CurrentMine(), sold);
-  ZGameDataMgr::_warehouseDataMgr().PlusGameCoin(cost.Multiply(share));
+  Wallet().PlusGameCoin(cost.Multiply(share));
   if (managerCell) viewManager()->RemoveFromManagerList(sold->_type, *managerCell);
   object().SetActive(false);
 }

@@ -1,12 +1,10 @@
 #include "views/dialogs/stations/upgrade_view.h"
-#include "views/dialogs/chests/card_item_view.h"
 
 #include "core/localize.h"
 #include "core/user_default.h"
 #include "data/state/achievement_mgr.h"
 #include "data/state/chest_data_mgr.h"
 #include "data/state/task_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/anim/particles.h"
 #include "engine/ui/button.h"
@@ -20,6 +18,8 @@
 #include "views/punch.h"
 #include "views/tutorial/guide_controller.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
+#include "views/dialogs/chests/card_item_view.h"
 
 namespace lw {
 namespace {
@@ -57,13 +57,16 @@ std::optional<Introduction> IntroductionAt(const Station& station) {
     return {{GameSaveKey::_PLAYER_OPEN_ACHIEVEMENT, &ViewManager::OpenAchievement, "OpenAchievementView"}};
   }
   switch (ShaftNumber(station)) {
-    case 2: return {{GameSaveKey::_PLAYER_OPEN_DAILY, &ViewManager::OpenSignView, "OpenDailyView"}};
+    case 2:
+      // The sign-in is closed to a clock that may have been moved; the hint keeps for a run that has it.
+      if (!TavoAdManager::IsClockTrusted()) return std::nullopt;
+      return {{GameSaveKey::_PLAYER_OPEN_DAILY, &ViewManager::OpenSignView, "OpenDailyView"}};
     case 3: return {{GameSaveKey::_PLAYER_OPEN_SPIN, &ViewManager::OpenDialView, "OpenSpinView"}};
     default: return std::nullopt;
   }
 }
 
-WarehouseDataMgr& Wallet() { return ZGameDataMgr::_warehouseDataMgr(); }
+
 
 }  // namespace
 
@@ -180,7 +183,7 @@ void UpgradeView::UpgradeClick() {
   station_->Upgrade(bought);
   CountProgress(bought);
   Wallet().MinusGameCoin(price);
-  PayMilestones(diamonds);
+  if (diamonds > 0) PayDiamonds(diamonds);
   RefreshViewByIndex(curIndex);
   soundManager()->SoundLevelUp();
   if (managerType == EManagerType::Shaft) guideController()->OnShaftUpgraded();
@@ -194,12 +197,7 @@ void UpgradeView::CountProgress(int boughtLevels) const {
   ZGameDataMgr::_achievementMgr().CompleteAchievement(AchievementType::UPDATE_ALL, boughtLevels);
 }
 
-void UpgradeView::PayMilestones(int diamonds) const {
-  if (diamonds <= 0) return;
-  Wallet().PlusGameMoney(diamonds);
-  viewManager()->ShowDiamondEffect();
-  viewManager()->ShowPrompt(Localize("GetGameMoney", diamonds));
-}
+
 
 void UpgradeView::Close() {
   if (managerType == EManagerType::Shaft) guideController()->DoNextGuide();

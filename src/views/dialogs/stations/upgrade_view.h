@@ -53,7 +53,6 @@ class UpgradeView : public DialogView {
   void ShowMilestone();
   void ShowPrice();
   void CountProgress(int boughtLevels) const;
-  void PayMilestones(int diamonds) const;
   void ShowFirstTimeHint() const;
 
   std::optional<Station> station_;

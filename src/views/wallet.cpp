@@ -1,13 +1,18 @@
-#include "views/dialogs/rewards/payout.h"
+#include "views/wallet.h"
 
-#include "data/state/warehouse_data_mgr.h"
-#include "data/z_game_data_mgr.h"
 #include "views/view_manager.h"
 
 namespace lw {
 
+bool CheckDiamonds(int price) {
+  const bool enough = Wallet().gameMoney() >= price;
+  if (!enough) ViewBase::viewManager()->ShowPrompt(Localize("NoEnoughMoney"));
+  return enough;
+}
+
+// A spin that a quit cuts short is paid when the window manager may be gone already.
 void PayCoins(const BigNumber& coins, const TextArg& shown) {
-  ZGameDataMgr::_warehouseDataMgr().PlusGameCoin(coins);
+  Wallet().PlusGameCoin(coins);
   if (const auto views = ViewBase::viewManager()) {
     views->ShowPrompt(Localize("GetGameCoin", shown));
     views->ShowGoldEffect();
@@ -15,7 +20,7 @@ void PayCoins(const BigNumber& coins, const TextArg& shown) {
 }
 
 void PayDiamonds(int count, const TextArg& shown) {
-  ZGameDataMgr::_warehouseDataMgr().PlusGameMoney(count);
+  Wallet().PlusGameMoney(count);
   if (const auto views = ViewBase::viewManager()) {
     views->ShowPrompt(Localize("GetGameMoney", shown));
     views->ShowDiamondEffect();
