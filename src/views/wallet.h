@@ -12,8 +12,8 @@ namespace lw {
 // Tells the player when the diamonds are short.
 [[nodiscard]] bool CheckDiamonds(int price);
 
-// Each puts a reward into the wallet and celebrates it with a toast and a flight to the top bar. `shown` is the
-// amount as the toast words it.
+// Each puts a reward into the wallet and celebrates it with a toast and a flight to the top bar. `shown` is
+// the amount as the toast words it.
 void PayCoins(const BigNumber& coins, const TextArg& shown);
 void PayDiamonds(int count, const TextArg& shown);
 inline void PayDiamonds(int count) { PayDiamonds(count, count); }

@@ -13,7 +13,7 @@ class BoostsPlay : public StationFixture {
  protected:
   static float Multiplier() { return ZGameDataMgr::GetBuffValue(kMine); }
   static int AdSeconds() { return Boosts().adBoost().lastForSecond; }
-  
+
   // In the open shop.
   void BuyBoost(int id, int times = 1) {
     Pick("boost" + std::to_string(id) + "/btnBuy");
@@ -86,8 +86,9 @@ TEST_F(BoostsPlay, ThePanelFollowsPurchasesAndUsesWhileItIsOpen) {
   EXPECT_EQ(Views().GetFirstBoostItem(), nullptr);
   Press("btnBoosts");
   EXPECT_EQ(Views().GetFirstBoostItem()->parent()->ChildCount(), 1);
-  EXPECT_EQ(Views().boostsView->Find("frame/body/page/viewport/scrollContet/running/usingContent")->ChildCount(),
-            1);
+  EXPECT_EQ(
+      Views().boostsView->Find("frame/body/page/viewport/scrollContet/running/usingContent")->ChildCount(),
+      1);
 }
 
 TEST_F(BoostsPlay, TheEndOfALongListIsReachedAndOnlyTheLargestBoostsAreReported) {

@@ -4,9 +4,9 @@
 #include "data/config/l_chest_manager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
+#include "station_fixture.h"
 #include "views/dialogs/chests/card_item_view3.h"
 #include "views/dialogs/chests/card_list_view.h"
-#include "station_fixture.h"
 
 namespace lw::test {
 namespace {
@@ -24,7 +24,8 @@ class ChestsTest : public StationFixture {
   static int CopiesOf(int id) {
     const auto card = Chests().GetCardInfoByID(id);
     int copies = card->cardCount;
-    for (int level = 0; level < card->level; ++level) copies += LChestManager::GetLevelUpCost(level, card->quality());
+    for (int level = 0; level < card->level; ++level)
+      copies += LChestManager::GetLevelUpCost(level, card->quality());
     return copies;
   }
 
@@ -43,8 +44,6 @@ class ChestsTest : public StationFixture {
     Prefs().SetString("Player_Chests_Key", heldChests);
     Launch();
   }
-
-  
 
   void OpenCarousel() {
     Press("btnCards");

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/user_default.h"
+#include "data/state/achievement_mgr.h"
+#include "data/state/boost_mgr.h"
+#include "data/state/chest_data_mgr.h"
 #include "data/state/mine_data_mgr.h"
 #include "data/state/warehouse_data_mgr.h"
 #include "data/station.h"
@@ -11,9 +14,6 @@
 #include "engine/ui/text.h"
 #include "support/services.h"
 #include "views/view_manager.h"
-#include "data/state/achievement_mgr.h"
-#include "data/state/boost_mgr.h"
-#include "data/state/chest_data_mgr.h"
 
 namespace lw::test {
 

@@ -1,9 +1,9 @@
 #include "core/localize.h"
+#include "services/tavo_ad_manager.h"
 #include "station_fixture.h"
 #include "views/dialogs/chests/card_item_view.h"
 #include "views/dialogs/chests/card_list_view.h"
 #include "views/dialogs/stations/upgrade_view.h"
-#include "services/tavo_ad_manager.h"
 
 namespace lw::test {
 namespace {
@@ -18,7 +18,7 @@ class UpgradeDialog : public StationFixture {
     const Station station = StationAt(index);
     return station.GetTotalUpdateCost(station.level() + levels).ToDouble();
   }
-  
+
   bool CanBuy() { return game.CanTap("upgradeDialog/btnUpgrade"); }
   void Buy() { Press("upgradeDialog/btnUpgrade"); }
 };

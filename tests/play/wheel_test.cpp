@@ -1,9 +1,9 @@
 #include "engine/platform/random.h"
 #include "engine/ui/image.h"
+#include "sdk/local/stand_ins.h"
 #include "station_fixture.h"
 #include "views/dialogs/rewards/dial_view.h"
 #include "views/dialogs/rewards/wheel_sectors.h"
-#include "sdk/local/stand_ins.h"
 
 namespace lw::test {
 namespace {

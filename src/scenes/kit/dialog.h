@@ -26,8 +26,8 @@ DialogParts Frame(Object& parent, std::string_view titleKey, Vec2 size);
 // A modal window that scales in and out: a backdrop, a frame and the window animation.
 DialogParts Dialog(Object& window, std::string_view titleKey, Vec2 size);
 
-// For a view that shows one of two close buttons by chance. They look and stand alike, so that the player never
-// has to hunt for the way out.
+// For a view that shows one of two close buttons by chance. They look and stand alike, so that the player
+// never has to hunt for the way out.
 std::array<Handle<Button>, 2> TwinCloseButtons(const DialogParts& dialog);
 
 }  // namespace lw::kit

@@ -8,8 +8,6 @@ namespace lw {
 using namespace kit;
 using namespace theme;
 
-
-
 CardItemView& CardTile(Object& parent, std::string name, const Place& place) {
   Object& slot = Box(parent, std::move(name), place);
   Object& tile = slot.AddChild("card");
@@ -47,7 +45,5 @@ void BuildCardTile(Object& tile) {
   view.btnText = Named(use.label, "btnText");
   use.button.object().SetActive(false);
 }
-
-
 
 }  // namespace lw

@@ -11,7 +11,6 @@ inline constexpr Vec2 kCardTileSize{140, 170};
 // How far the button of a selected tile hangs below it.
 inline constexpr float kCardButtonRoom = 62;
 
-
 // A card tile, scaled to fit its place. Give the view its `cardInfo` and its `action`.
 CardItemView& CardTile(Object& parent, std::string name, const kit::Place& place);
 // The template of a `CardItemView`, of `kCardTileSize`.

@@ -45,7 +45,8 @@ CarditemView2& BigCard(Object& body) {
   const Place foot = BottomRight(0, 0, kColumn, 62);
   view.proGO = Box(big, "proGO", foot);
   Caption(*view.proGO, "CardCopies", Ink(18, Align::Left, kFadedInk), Top(0, 0, kColumn, 26));
-  const LabelledBarParts copies = LabelledBar(*view.proGO, "proImg", "proText", 22, Bottom(0, 2, kColumn, 32));
+  const LabelledBarParts copies =
+      LabelledBar(*view.proGO, "proImg", "proText", 22, Bottom(0, 2, kColumn, 32));
   view.proImg = copies.fill;
   view.proText = copies.text;
   view.lockedHint = Caption(big, "CardLocked", Ink(22), foot).object();

@@ -2,10 +2,10 @@
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/dialogs/shop/shop_parts.h"
 #include "scenes/kit/kit.h"
+#include "views/dialogs/chests/chest_shop_item_view.h"
 #include "views/dialogs/shop/boost_shop_item_view.h"
 #include "views/dialogs/shop/shop_view.h"
 #include "views/dialogs/shop/skillpoint_shop_item_view.h"
-#include "views/dialogs/chests/chest_shop_item_view.h"
 
 namespace lw {
 namespace {

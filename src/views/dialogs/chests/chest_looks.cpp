@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "core/localize.h"
+#include "core/text_utils.h"
 #include "data/config/l_chest_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "core/text_utils.h"
 
 namespace lw {
 

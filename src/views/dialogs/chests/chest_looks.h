@@ -12,7 +12,6 @@ namespace lw {
 class Image;
 class Text;
 
-
 [[nodiscard]] inline std::string ChestPicture(ChestType type) { return Numbered("chest/chest_", type); }
 [[nodiscard]] inline std::string CardPicture(const CardInfo& card) {
   return Numbered("chest/card_", card.id());

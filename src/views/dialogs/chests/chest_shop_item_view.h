@@ -4,12 +4,10 @@
 #include <optional>
 
 #include "data/config/chest_info.h"
-#include "views/view_base.h"
 #include "views/dialogs/offer_tile.h"
+#include "views/view_base.h"
 
 namespace lw {
-
-
 
 class ChestShopItemView : public ViewBase, public OfferTile {
  public:
@@ -19,8 +17,6 @@ class ChestShopItemView : public ViewBase, public OfferTile {
 
   // The shop sets it right after making the tile.
   std::optional<ChestItem> chestData;
-
-  
 
  protected:
   void OnFirstUpdate() override;

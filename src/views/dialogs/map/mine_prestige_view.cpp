@@ -2,6 +2,7 @@
 
 #include "core/game_const.h"
 #include "core/localize.h"
+#include "core/text_utils.h"
 #include "data/config/l_mine_manager.h"
 #include "data/state/mine_data_mgr.h"
 #include "data/z_game_data_mgr.h"
@@ -12,7 +13,6 @@
 #include "views/mine/main_view.h"
 #include "views/view_manager.h"
 #include "views/wallet.h"
-#include "core/text_utils.h"
 
 namespace lw {
 namespace {

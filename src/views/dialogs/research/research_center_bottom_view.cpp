@@ -9,9 +9,9 @@
 #include "views/dialogs/research/skill_item_view.h"
 #include "views/dialogs/research/skill_rules.h"
 #include "views/game_sound_manager.h"
+#include "views/numbered.h"
 #include "views/punch.h"
 #include "views/view_manager.h"
-#include "views/numbered.h"
 
 namespace lw {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/tavo_ad_manager.h"
-#include "views/wallet.h"
 #include "views/game_sound_manager.h"
-#include "views/punch.h"
 #include "views/numbered.h"
+#include "views/punch.h"
+#include "views/wallet.h"
 
 namespace lw {
 namespace {

@@ -1,6 +1,5 @@
 #include "views/dialogs/rewards/dial_view.h"
 
-
 #include "data/state/achievement_mgr.h"
 #include "data/state/boost_mgr.h"
 #include "data/state/chest_data_mgr.h"
@@ -9,10 +8,10 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
-#include "views/wallet.h"
 #include "views/dialogs/rewards/wheel_sectors.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "views/wallet.h"
 #include "views/game_sound_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 

@@ -4,8 +4,8 @@
 #include "core/localize.h"
 #include "data/state/task_data_mgr.h"
 #include "data/z_game_data_mgr.h"
-#include "views/view_base.h"
 #include "views/numbered.h"
+#include "views/view_base.h"
 
 namespace lw {
 

@@ -2,10 +2,10 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "views/wallet.h"
 #include "views/dialogs/rewards/shown_task.h"
 #include "views/game_sound_manager.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 namespace {

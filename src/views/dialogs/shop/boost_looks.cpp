@@ -7,9 +7,7 @@
 
 namespace lw {
 
-std::string BoostPicture(const BoostItem& boost) {
-  return Numbered("Icon/icon_boost", boost.multiple());
-}
+std::string BoostPicture(const BoostItem& boost) { return Numbered("Icon/icon_boost", boost.multiple()); }
 
 std::string BoostName(const BoostItem& boost) { return Localize("BoostName", boost.multiple()); }
 

@@ -24,7 +24,7 @@ void BoostShopItemView::OnFirstUpdate() {
 void BoostShopItemView::RefreshLimit() {
   const BoostMgr& boosts = ZGameDataMgr::_boostMgr();
   const int id = boostData->boostID();
-  ShowLimit( boostData->purchaseLimit(), boosts.GetBuyCount(id), boosts.GetLifetimeBuyCount(id));
+  ShowLimit(boostData->purchaseLimit(), boosts.GetBuyCount(id), boosts.GetLifetimeBuyCount(id));
 }
 
 void BoostShopItemView::Buy() {

@@ -4,12 +4,10 @@
 #include <optional>
 
 #include "data/config/boost_item.h"
-#include "views/view_base.h"
 #include "views/dialogs/offer_tile.h"
+#include "views/view_base.h"
 
 namespace lw {
-
-
 
 class BoostShopItemView : public ViewBase, public OfferTile {
  public:

@@ -5,9 +5,9 @@
 #include "views/dialogs/shop/boost_item_view.h"
 #include "views/dialogs/shop/boost_using_view.h"
 #include "views/game_sound_manager.h"
+#include "views/numbered.h"
 #include "views/tutorial/guide_controller.h"
 #include "views/view_manager.h"
-#include "views/numbered.h"
 
 namespace lw {
 namespace {

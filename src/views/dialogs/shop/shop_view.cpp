@@ -10,8 +10,8 @@
 #include "views/dialogs/chests/chest_shop_item_view.h"
 #include "views/dialogs/shop/boost_shop_item_view.h"
 #include "views/dialogs/shop/skillpoint_shop_item_view.h"
-#include "views/tutorial/guide_controller.h"
 #include "views/numbered.h"
+#include "views/tutorial/guide_controller.h"
 
 namespace lw {
 namespace {

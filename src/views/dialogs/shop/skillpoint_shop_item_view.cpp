@@ -6,15 +6,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "views/dialogs/research/skill_rules.h"
 #include "views/game_sound_manager.h"
+#include "views/numbered.h"
 #include "views/punch.h"
 #include "views/wallet.h"
-#include "views/numbered.h"
-#include "views/dialogs/research/skill_rules.h"
 
 namespace lw {
 namespace {
-
 
 ResearchDataMgr& Research() { return ZGameDataMgr::_researchMgr(); }
 

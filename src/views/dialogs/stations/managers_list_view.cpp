@@ -26,8 +26,6 @@ std::string_view TitleKey(EManagerType type) {
   return type == EManagerType::Elevator ? "ElevatorManager" : "WarehouseManager";
 }
 
-
-
 }  // namespace
 
 void ManagersListView::OnEnable() {

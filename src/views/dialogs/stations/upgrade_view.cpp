@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/text.h"
 #include "services/tavo_ad_manager.h"
+#include "views/dialogs/chests/card_item_view.h"
 #include "views/dialogs/stations/station_texts.h"
 #include "views/dialogs/stations/upgrade_cell_view.h"
 #include "views/game_sound_manager.h"
@@ -19,7 +20,6 @@
 #include "views/tutorial/guide_controller.h"
 #include "views/view_manager.h"
 #include "views/wallet.h"
-#include "views/dialogs/chests/card_item_view.h"
 
 namespace lw {
 namespace {
@@ -65,8 +65,6 @@ std::optional<Introduction> IntroductionAt(const Station& station) {
     default: return std::nullopt;
   }
 }
-
-
 
 }  // namespace
 
@@ -196,8 +194,6 @@ void UpgradeView::CountProgress(int boughtLevels) const {
   ZGameDataMgr::_taskDataMgr().CompleteTarget(kind.task, station_->index(), boughtLevels);
   ZGameDataMgr::_achievementMgr().CompleteAchievement(AchievementType::UPDATE_ALL, boughtLevels);
 }
-
-
 
 void UpgradeView::Close() {
   if (managerType == EManagerType::Shaft) guideController()->DoNextGuide();
