@@ -52,7 +52,7 @@ TEST_F(BoostsPlay, ABoughtBoostDoublesTheIncomeAcrossRestartsUntilItRunsOut) {
 }
 
 TEST_F(BoostsPlay, TheTopBarShowsTheHigherIncomeAtOnce) {
-  for (const int station : {kShaft1, kElevator, kWarehouse}) Employ(station, EManagerBufKind::UpgradeCost, 0);
+  EmployEverywhere();
   const BigNumber plain = ViewManager::IdleIncome(kMine);
   ASSERT_TRUE(plain.IsBiggerThanZero());
   Boosts().RewardBoostItem(502);

@@ -79,7 +79,7 @@ TEST_F(ChestsTest, ABoughtChestGivesACardThatChangesTheMinersForGood) {
   Prefs().SetString("Player_Cards_Using_Key", "0===1007===1===1100===2===1207");
   Begin();
   SetDiamonds(250);
-  for (const int station : {kShaft1, kElevator, kWarehouse}) Employ(station, EManagerBufKind::UpgradeCost, 0);
+  EmployEverywhere();
 
   OpenOffer(3);
   Press("chestInfo/btnBuy");

@@ -1,5 +1,4 @@
 #include "data/state/task_data_mgr.h"
-#include "services/tavo_ad_manager.h"
 #include "station_fixture.h"
 #include "views/dialogs/stations/managers_list_view.h"
 #include "views/dialogs/stations/mine_overview_view.h"
@@ -107,7 +106,7 @@ TEST_F(ManagerDialogs, ASaleBringsHalfThePriceOrAllOfItAfterAnAdAndOnlyOnce) {
   EXPECT_EQ(Staff(EManagerType::Elevator).size(), 2U);
   game.TapWhenReady("btnSellWithAd");
   WatchAd(game);
-  TavoAdManager::instance()->OnRewardedAdCompleted();
+  RepeatAdReward();
   game.Step();
   EXPECT_NEAR(Coins(), price * 1.5, 0.01);
   EXPECT_FALSE(game.Shows("sellManagerWin"));

@@ -11,12 +11,6 @@ class MapPlay : public MineFixture {
   static MineDataMgr& Mines() { return ZGameDataMgr::_mineDataMgr(); }
   static double UnlockPrice() { return LMineManager::GetUnlockCost(MineType::Diamond).ToDouble(); }
 
-  void StaffAll() {
-    for (const int station : {kShaft1, kElevator, kWarehouse}) Staff(station);
-  }
-  void DismissSignIn() {
-    if (game.Shows("sign")) Press("sign/btnClose");
-  }
   void TapIsland(std::string_view island) {
     DismissSignIn();
     Press("btnMap");
@@ -135,7 +129,7 @@ class PrestigePlay : public MapPlay {
 
 TEST_F(PrestigePlay, ABusyMineStartsOverWithNothingOfTheOldOne) {
   ASSERT_NO_FATAL_FAILURE(ConfirmOverABusyMine());
-  const int diamonds = Wallet().gameMoney();
+  const int diamonds = Diamonds();
   const auto oldElevator = ZGameDataMgr::_elevatorDataMgr().GetElevatorByID(kMine);
   const auto oldOre = [&] { return std::pair(oldElevator->loadGameCoin(), oldElevator->storeGameCoin()); };
   std::pair<BigNumber, BigNumber> atPrestige;
@@ -146,7 +140,7 @@ TEST_F(PrestigePlay, ABusyMineStartsOverWithNothingOfTheOldOne) {
   EXPECT_EQ(oldOre(), atPrestige);
   ExpectANewMine();
   EXPECT_NEAR(Coins() / Price(), 1, 1e-3);
-  EXPECT_EQ(Wallet().gameMoney(), diamonds + 50);
+  EXPECT_EQ(Diamonds(), diamonds + 50);
   EXPECT_EQ(ZGameDataMgr::GetBuffValue(kMine), 2);
   EXPECT_EQ(game.TextOf("prestigeLevel"), "1");
 
@@ -161,14 +155,14 @@ TEST_F(PrestigePlay, ABusyMineStartsOverWithNothingOfTheOldOne) {
 
 TEST_F(PrestigePlay, SurvivesAQuitBeforeTheMineIsShownAgain) {
   ASSERT_NO_FATAL_FAILURE(ConfirmOverABusyMine());
-  const int diamonds = Wallet().gameMoney();
+  const int diamonds = Diamonds();
   game.Tap("btnSure");
   ASSERT_TRUE(game.stage().LoadPending());
   Restart(3600);
   ExpectANewMine();
   EXPECT_FALSE(game.Shows("offlineView"));
   EXPECT_NEAR(Coins() / Price(), 1, 1e-3);
-  EXPECT_EQ(Wallet().gameMoney(), diamonds + 50);
+  EXPECT_EQ(Diamonds(), diamonds + 50);
 }
 
 TEST_F(PrestigePlay, NeedsAConfirmationAndMoreThanItsPriceAtBothSteps) {

@@ -35,6 +35,9 @@ class MineFixture : public StationFixture {
     Mine().RefreshManagers(TypeOf(index), index);
     return manager;
   }
+  static void StaffAll() {
+    for (const int station : {kShaft1, kElevator, kWarehouse}) Staff(station);
+  }
   static void Dismiss(int index) {
     ZGameDataMgr::Managers(TypeOf(index)).UnassignedManager(kMine, index);
     Mine().RefreshManagers(TypeOf(index), index);

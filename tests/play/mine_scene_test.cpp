@@ -143,7 +143,7 @@ TEST_F(MineScene, ScrollingReachesTheLastOfThirtyShaftsAndNothingFollowsIt) {
 }
 
 TEST_F(MineScene, ANightSpentMinimisedEarnsEvenIfTheGameIsThenClosed) {
-  for (const int station : {kShaft1, kElevator, kWarehouse}) Staff(station);
+  StaffAll();
   game.Pause();
   game.Clock(8 * 3600);
   Restart();
@@ -152,7 +152,7 @@ TEST_F(MineScene, ANightSpentMinimisedEarnsEvenIfTheGameIsThenClosed) {
 }
 
 TEST_F(MineScene, AResumeOffersOfflineEarningsUnlessTheClockWasTampered) {
-  for (const int station : {kShaft1, kElevator, kWarehouse}) Staff(station);
+  StaffAll();
   for (const bool cheated : {true, false}) {
     UserDefault::getInstance().setBoolForKey(GameSaveKey::_PLAYER_CHEAT, cheated);
     game.Pause();
@@ -178,7 +178,6 @@ class Barrier : public MineFixture {
   }
 
   static BarrierItem& Current() { return *ZGameDataMgr::_barrierMgr().GetBarrierInfo(kMine); }
-  static int FreeChests() { return ZGameDataMgr::_chestDataMgr().GetOwnCount(ChestType::Free); }
   void ExpectCleared() {
     CloseWindows();
     ScrollToBottom();

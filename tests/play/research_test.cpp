@@ -32,7 +32,7 @@ class ResearchPlay : public MineFixture {
 };
 
 TEST_F(ResearchPlay, APointFromTheShopBuysASkillThatRaisesTheIncome) {
-  for (const int station : {kShaft1, kElevator, kWarehouse}) Staff(station);
+  StaffAll();
   const BigNumber raised = ViewManager::IdleIncome(kMine).Multiply(1.05);
   Press("btnResearch");
   Press("skill11");
@@ -44,7 +44,7 @@ TEST_F(ResearchPlay, APointFromTheShopBuysASkillThatRaisesTheIncome) {
   Press("btnGetPoints");
   game.TapWhenReady("points1/diamondBtn");
   Press("shopView/btnClose");
-  EXPECT_EQ(Wallet().gameMoney(), WarehouseDataMgr::kStartingDiamonds - 30);
+  EXPECT_EQ(Diamonds(), WarehouseDataMgr::kStartingDiamonds - 30);
   EXPECT_EQ(game.TextOf("greenPointValue"), "1");
   EXPECT_TRUE(game.Shows("skill11/upgrageImg"));
 

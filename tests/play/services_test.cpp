@@ -11,9 +11,7 @@ constexpr double kHour = 3600;
 
 class ManagedMine : public StationFixture {
  protected:
-  explicit ManagedMine(GameOptions options = {}) : StationFixture(std::move(options)) {
-    for (const int index : {kShaft1, kElevator, kWarehouse}) Employ(index, EManagerBufKind::MovementSpeed, 2);
-  }
+  explicit ManagedMine(GameOptions options = {}) : StationFixture(std::move(options)) { EmployEverywhere(); }
 };
 
 TEST_F(ManagedMine, TheBannerCoversNoControlOfItsDialog) {

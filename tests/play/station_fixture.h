@@ -34,6 +34,9 @@ class StationFixture : public testing::Test {
     NoInterstitialsOrBanners();
     game.Start();
     game.Wait(kWindowSeconds);
+    DismissSignIn();
+  }
+  void DismissSignIn() {
     if (game.Shows("sign")) Press("sign/btnClose");
   }
   void Restart(double secondsAway = 0) {
@@ -76,6 +79,7 @@ class StationFixture : public testing::Test {
     return Boosts().boostItems().contains(id) ? Boosts().boostItems().at(id)->count : 0;
   }
   static ChestDataMgr& Chests() { return ZGameDataMgr::_chestDataMgr(); }
+  static int FreeChests() { return Chests().GetOwnCount(ChestType::Free); }
   static double ProgressOf(AchievementType chain) {
     return ZGameDataMgr::_achievementMgr().GetAchievementItem(chain)->completed.ToDouble();
   }
@@ -94,6 +98,10 @@ class StationFixture : public testing::Test {
     manager->_bufValue = value;
     manager->_effectTimeSec = manager->_timeLeftSec = 120;
     return manager;
+  }
+  // From then on the mine has an income.
+  static void EmployEverywhere() {
+    for (const int index : {kShaft1, kElevator, kWarehouse}) Employ(index, EManagerBufKind::MovementSpeed, 2);
   }
 
   GameDriver game;

@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "core/localize.h"
+#include "engine/ui/image.h"
 #include "services/tavo_ad_manager.h"
 #include "station_fixture.h"
 #include "views/dialogs/chests/card_item_view.h"
 #include "views/dialogs/chests/card_list_view.h"
+#include "views/dialogs/stations/upgrade_cell_view.h"
 #include "views/dialogs/stations/upgrade_view.h"
 
 namespace lw::test {
@@ -59,10 +63,26 @@ TEST_F(UpgradeDialog, RowsPromiseWhatThePurchaseBrings) {
   EXPECT_EQ(game.TextOf("upgradeCell/nextText"), "+" + then.MinusNoChange(now).ToString());
   Buy();
   EXPECT_EQ(game.TextOf("upgradeCell/curText"), then.ToString() + " /s");
+}
 
-  Views().OpenUpgradeView(EManagerType::Elevator, kElevator);
-  game.Wait(kWindowSeconds);
-  EXPECT_EQ(game.Find<UpgradeView>().content->ChildCount(), 4) << "the shaft's rows went with the old target";
+TEST_F(UpgradeDialog, EachStationListsItsPropertiesEachInItsOwnMeasure) {
+  const std::string rate = R"([0-9.]+\w* /s \+[0-9.]+\w*)", amount = R"([0-9.]+\w* \+[0-9.]+\w*)";
+  const std::string count = R"([0-9]+ \+[0-9]+)", speed = R"([0-9.]+ [-+][0-9]+\.[0-9]{2})";
+  const std::map<int, std::vector<std::pair<int, std::string>>> stations{
+      {kShaft1, {{11, rate}, {9, count}, {4, speed}, {7, rate}, {8, amount}}},
+      {kElevator, {{5, rate}, {6, amount}, {10, speed}, {2, rate}}},
+      {kWarehouse, {{5, rate}, {2, rate}, {3, amount}, {1, count}, {4, speed}}}};
+  for (const auto& [index, properties] : stations) {
+    Open(index);
+    const auto rows = Views().upgradeDialog->GetAllInChildren<UpgradeCellView>();
+    ASSERT_EQ(rows.size(), properties.size());
+    for (const UpgradeCellView* row : rows) {
+      const auto& [name, form] = properties.at(row->index);
+      EXPECT_EQ(row->name->text(), Localize("UpgradePro" + std::to_string(name)));
+      EXPECT_THAT(row->curText->text() + " " + row->nextText->text(), testing::MatchesRegex(form));
+      EXPECT_TRUE(row->icon->sprite());
+    }
+  }
 }
 
 TEST_F(UpgradeDialog, FollowsTheWalletAndMaxSpendsWhatItCan) {

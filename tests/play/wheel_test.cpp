@@ -39,7 +39,6 @@ class Wheel : public StationFixture {
     }
     return "nothing";
   }
-  static int FreeChests() { return Chests().GetOwnCount(ChestType::Free); }
   static double Spins() { return ProgressOf(AchievementType::TURNTABLE_USED); }
   void Close() { Press(game.CanTap("dial/closebutton1") ? "dial/closebutton1" : "dial/closebutton2"); }
 };

@@ -1,12 +1,11 @@
 #include "views/dialogs/offline_gain_view.h"
 
 #include "core/app_utils.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/platform/log.h"
 #include "engine/ui/text.h"
 #include "views/game_sound_manager.h"
-#include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 namespace {
@@ -55,10 +54,8 @@ void OfflineGainView::Pay(int times) {
   // Taken out of the view, so that nothing can pay it a second time.
   const BigNumber coins = std::exchange(rewardValue, {}).Multiply(times);
   if (coins.IsBiggerThanZero()) {
-    ZGameDataMgr::_warehouseDataMgr().PlusGameCoin(coins);
+    PayCoins(coins, coins);
     ZGameDataMgr::GetOfflineRewardSuc(CurrentMine());
-    viewManager()->ShowGoldEffect();
-    viewManager()->ShowPrompt(Localize("GetGameCoin", coins));
   }
   Close();
 }
