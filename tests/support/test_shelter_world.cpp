@@ -9,9 +9,11 @@ namespace lw::test {
 
 using namespace shelter;
 
-TestShelterWorld::TestShelterWorld(int floorsReached) {
+TestShelterWorld::TestShelterWorld(int floorsReached) : TestShelterWorld(floorsReached, BuildShelterWorld) {}
+
+TestShelterWorld::TestShelterWorld(int floorsReached, SceneBuilder scene) {
   PlayerData::Save(PlayerData::KeycurFloor, floorsReached);
-  StartScene(BuildShelterWorld);
+  StartScene(std::move(scene));
 }
 
 Role& TestShelterWorld::Recruit() {

@@ -17,6 +17,8 @@ class TestShelterWorld : public TestShelter {
   static constexpr int kRadio = 0, kPower = 1, kWater = 2, kFood = 3, kWorkshop = 4;
 
   explicit TestShelterWorld(int floorsReached = kWorkshop);
+  // With a scene that holds more than the world.
+  TestShelterWorld(int floorsReached, SceneBuilder scene);
 
   shelter::FloorManager& floors() const { return *shelter::FloorManager::Instance(); }
   shelter::RoleManager& roles() const { return *shelter::RoleManager::Instance(); }

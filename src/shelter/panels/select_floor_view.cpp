@@ -95,6 +95,7 @@ void FloorScrollCell::PrivateDataCallBack(const std::any& row) {
       fmt::format("{} ({})", Hub().GetFloorName(kind), Texts::Text_FloorDes(floorData->FloorIndex)));
   t_level->SetText(Texts::Text_LevelDes(floorData->Level));
   img_floor->SetSprite(FloorPicture(kind));
+  noPlacesNote->SetActive(Hub().GetFloorData(kind) == nullptr);
   ShowPlace(0, *btn_pos1, *t_replace1, *t_roleName1);
   ShowPlace(1, *btn_pos2, *t_replace2, *t_roleName2);
 }
@@ -103,8 +104,7 @@ void FloorScrollCell::ShowPlace(std::size_t place, Button& picture, Text& replac
   const std::vector<ObjectID>& crew = floorData->l_role;
   const auto record = place < crew.size() ? Hub().s_roleData.GetRole(crew[place]) : nullptr;
   picture.face->SetSprite(record ? ObjSprite(record->roleID.oID) : NamedSprite("icon_none"));
-  // A floor that takes no survivors offers no places.
-  Show(picture, Hub().GetFloorData(floorData->mCate) != nullptr);
+  Show(picture, !noPlacesNote->activeSelf());
   Show(replace, record != nullptr);
   Show(name, record != nullptr);
   if (record) name.SetText(record->roleName);

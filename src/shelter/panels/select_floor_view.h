@@ -13,6 +13,7 @@ class FloorScrollCell : public BaseScrollCell {
  public:
   Handle<Text> t_floorName, t_level, t_replace1, t_replace2, t_roleName1, t_roleName2;
   Handle<Image> img_floor;
+  Handle<Object> noPlacesNote;  // Stands in for the places on a floor that takes no survivors.
   Handle<Button> btn_pos1, btn_pos2, btn_Cell;
   std::shared_ptr<S_FloorData> floorData;
 

@@ -125,7 +125,7 @@ void AddRadioPanel(Object& window) {
 
   Panel(body, "picture", "shelter/radio_night", Top(0, 0, 548, 300));
   view.t_des1 = Label(body, "t_des1", Ink(kHeadingSize), Top(0, 314, 540, 48));
-  view.t_des2 = Label(body, "t_des2", Wrapped(Ink(23, Align::Center, kFadedInk)), Top(0, 362, 500, 72));
+  view.t_des2 = Label(body, "t_des2", Wrapped(Ink(23, Align::Center, kFadedInk)), Top(0, 362, 440, 72));
   const LabelledButton search = TextButton(body, "btn_search", Tint::Green, "", MainButtonPlace());
   view.btn_search = search.button;
   view.t_search = search.label;

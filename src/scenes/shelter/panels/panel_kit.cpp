@@ -52,7 +52,9 @@ PanelParts PanelWindow(BaseUIManager& view, ModalPanel& controller, std::string_
   view.fadeOutEase = Ease::InBack;
 
   dialog.title.object().SetName("t_title");
-  Text& hint = Words(dialog.frame, "Text_des_tapClose", Outlined(kSmallSize), Bottom(0, -44, size.x, 36));
+  Object& pill = Panel(dialog.frame, "closeHint", kPill, Bottom(0, -44, 360, 38)).object();
+  Text& hint =
+      Words(pill, "Text_des_tapClose", Ink(kSmallSize, Align::Center, kWhite), Inset({16, 2, 16, 2}));
   return {dialog.frame, dialog.body, Worded(dialog.title, titleKey), hint};
 }
 

@@ -17,10 +17,10 @@ Object& Layer(Object& root, std::string name, int sortingOrder) {
 }
 
 void AddMessageBox(Object& layer) {
-  Object& box = Panel(layer, "message", kPill, Top(0, kResourceBarHeight + kGap, 620, 84)).object();
+  Object& box = Panel(layer, "message", kPill, Top(0, kResourceBarHeight + kGap, 680, 76)).object();
   auto& view = layer.Add<UIMessageManager>();
   view._TransformBonusHud = box.SetActive(false);
-  view._MessageText = Label(box, "text", Wrapped(Outlined(27)), Inset({28, 6, 28, 6}));
+  view._MessageText = Label(box, "text", Outlined(27), Inset({28, 6, 28, 6}));
   layer.Add<MessageManager>()._UiMessageManager = view;
 }
 

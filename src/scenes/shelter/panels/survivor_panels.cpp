@@ -105,7 +105,7 @@ void AddDetailPanel(Object& window) {
   auto& view = window.Add<UI_AssignmentRoleManagerView>();
   auto& controller = window.Add<AssignmentRoleManagerView>();
   controller._UI_AssignmentRoleManagerView = view;
-  const PanelParts panel = PanelWindow(view, controller, "", {660, 950});
+  const PanelParts panel = PanelWindow(view, controller, "", {660, 930});
   Object& body = panel.body;
   view.t_title = panel.title;
   view.t_close = panel.closeHint;
@@ -118,9 +118,9 @@ void AddDetailPanel(Object& window) {
   view.t_attack =
       FactRow(body, "t_attack", "shelter/icon_attack", "Text_Attack", TopRight(0, 128, 390, 58)).value;
 
-  AddSlots(view, Box(body, "slots", Top(0, 198, 588, 144)));
-  AddSkillChart(view, Panel(body, "skills", kRow, Top(0, 354, 588, 398)).object());
-  const LabelledButton assign = TextButton(body, "btn_assign", Tint::Green, "", Bottom(0, 0, 340, 88));
+  AddSlots(view, Box(body, "slots", Top(0, 196, 588, 144)));
+  AddSkillChart(view, Panel(body, "skills", kRow, Top(0, 350, 588, 388)).object());
+  const LabelledButton assign = TextButton(body, "btn_assign", Tint::Green, "", Bottom(0, 0, 340, 84));
   view.btn_assign = assign.button;
   view.t_assign = assign.label;
 }
