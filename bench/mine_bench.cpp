@@ -37,7 +37,7 @@ void OpenFullMine(test::GameDriver& game) {
 
 // The sign-in and the timed free chest would otherwise cover the mine.
 void CloseWindows() {
-  for (const auto& window : ViewBase::viewManager()->object().Find("windows")->children())
+  for (const auto& window : ViewBase::viewManager()->settingView->parent()->children())
     window->SetActive(false);
 }
 

@@ -28,7 +28,10 @@ bool EndsWithNames(std::string_view path, std::string_view end) {
 
 void Automation::Start() {
   application_.Start();
-  for (double waited = 0; !application_.SceneIsUp() && waited < kLongestLaunch;) waited += Step();
+  for (double waited = 0; !application_.SceneIsUp(); waited += Step()) {
+    if (waited < kLongestLaunch) continue;
+    throw std::runtime_error(fmt::format("the game did not come up within {} s", kLongestLaunch));
+  }
 }
 
 double Automation::Step() {
@@ -69,14 +72,16 @@ void Automation::Tap(Vec2 point) {
 }
 
 void Automation::Tap(std::string_view pathEnd) {
-  bool shown = false;
-  for (const ScreenItem& item : Screen()) {
-    if (!EndsWithNames(item.path, pathEnd)) continue;
+  std::vector<ScreenItem> named = Screen();
+  std::erase_if(named, [pathEnd](const ScreenItem& item) { return !EndsWithNames(item.path, pathEnd); });
+  for (const ScreenItem& item : named) {
     if (item.tap) return Tap(*item.tap);
-    shown = true;
+  }
+  for (const ScreenItem& item : named) {
+    if (const auto point = TapOnOwner(item)) return Tap(*point);
   }
   throw std::runtime_error(
-      fmt::format("\"{}\" {}", pathEnd, shown ? "does not take a tap now" : "is not on screen"));
+      fmt::format("\"{}\" {}", pathEnd, named.empty() ? "is not on screen" : "does not take a tap now"));
 }
 
 void Automation::Drag(Vec2 from, Vec2 to) {

@@ -15,7 +15,7 @@ class Automation {
  public:
   explicit Automation(Application& application) : application_(application) {}
 
-  // Runs until the scene that the player sees has had a frame.
+  // Runs until the scene that the player sees has had a frame, and fails when none comes.
   void Start();
   // One frame at the target rate; during a pause only the wall clock moves. Returns its length in seconds.
   double Step();
@@ -25,7 +25,8 @@ class Automation {
 
   [[nodiscard]] std::vector<ScreenItem> Screen() const;
   void Tap(Vec2 point);
-  // The first item in drawing order that takes a tap and whose path ends with these whole names.
+  // The first item in drawing order that takes a tap and whose path ends with these whole names; failing
+  // that, the first such label or picture on a widget that does.
   void Tap(std::string_view pathEnd);
   void Drag(Vec2 from, Vec2 to);
   void Wheel(Vec2 point, float notches);

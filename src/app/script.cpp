@@ -24,7 +24,8 @@ Vec2 ReadPoint(ScriptLine& line) {
   return Flipped(Vec2(x, line.Number("Y")));
 }
 
-double Tidy(float length) { return std::round(length * 100.0) / 100; }
+// Adding zero turns -0 into 0.
+double Tidy(float length) { return std::round(length * 100.0) / 100 + 0.0; }
 
 Json ToJson(int value) { return value; }
 // By way of its shortest text, so that 0.1 does not come back as 0.10000000149.

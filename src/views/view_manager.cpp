@@ -5,7 +5,6 @@
 #include "data/state/boost_mgr.h"
 #include "data/state/chest_data_mgr.h"
 #include "data/state/research_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/text.h"
 #include "services/tavo_ad_manager.h"
@@ -13,6 +12,7 @@
 #include "views/mine/main_view.h"
 #include "views/move_manager.h"
 #include "views/prompt_view.h"
+#include "views/wallet.h"
 
 namespace lw {
 namespace {
@@ -23,8 +23,8 @@ constexpr float kIdleShare = 0.1F;
 }  // namespace
 
 void ViewManager::OnEnable() {
-  Listen(ZGameDataMgr::_warehouseDataMgr().ChangeNum, &ViewManager::RefreshGameCoin);
-  Listen(ZGameDataMgr::_warehouseDataMgr().ChangeMoneyNum, &ViewManager::RefreshGameMoney);
+  Listen(Wallet().ChangeNum, &ViewManager::RefreshGameCoin);
+  Listen(Wallet().ChangeMoneyNum, &ViewManager::RefreshGameMoney);
   Listen(ZGameDataMgr::_chestDataMgr().chestCountChange, &ViewManager::RefreshChestPoint);
   Listen(ZGameDataMgr::_boostMgr().useBoost, &ViewManager::RefreshIdleCoin);
   Listen(ZGameDataMgr::_boostMgr().removeBoost, &ViewManager::RefreshIdleCoin);
@@ -45,12 +45,12 @@ void ViewManager::OnFrame() {
 }
 
 void ViewManager::RefreshGameCoin() {
-  gameCoinValue->SetText(ZGameDataMgr::_warehouseDataMgr().gameCoin().ToString());
+  gameCoinValue->SetText(Wallet().gameCoin().ToString());
   RefreshIdleCoin();
 }
 
 void ViewManager::RefreshGameMoney() {
-  gameMoneyValue->SetText(std::to_string(ZGameDataMgr::_warehouseDataMgr().gameMoney()));
+  gameMoneyValue->SetText(std::to_string(Wallet().gameMoney()));
   RefreshIdleCoin();
 }
 

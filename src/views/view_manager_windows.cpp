@@ -1,48 +1,36 @@
 // How each window is opened and told of its target.
 #include "core/user_default.h"
 #include "services/tavo_ad_manager.h"
+#include "views/dialogs/chests/card_list_view.h"
+#include "views/dialogs/chests/chest_info_view.h"
+#include "views/dialogs/chests/gain_chest_view.h"
+#include "views/dialogs/map/mine_prestige_view.h"
 #include "views/dialogs/offline_gain_view.h"
-#include "views/game_sound_manager.h"
-#include "views/mine/main_view.h"
-#include "views/view_manager.h"
-#include "views/win_animation.h"
-
-// Upgrades and managers
+#include "views/dialogs/rewards/achievement_view.h"
+#include "views/dialogs/shop/boosts_view.h"
+#include "views/dialogs/shop/confirm_win_view.h"
+#include "views/dialogs/shop/shop_view.h"
 #include "views/dialogs/stations/clear_time_win_view.h"
 #include "views/dialogs/stations/managers_list_view.h"
 #include "views/dialogs/stations/sell_manager_view.h"
 #include "views/dialogs/stations/upgrade_view.h"
 #include "views/dialogs/stations/use_buff_win_view.h"
-
-// Boosts and shops
-#include "views/dialogs/shop/boosts_view.h"
-#include "views/dialogs/shop/confirm_win_view.h"
-#include "views/dialogs/shop/shop_view.h"
-
-// Rewards
-#include "views/dialogs/rewards/achievement_view.h"
-
-// Map and research
-#include "views/dialogs/map/mine_prestige_view.h"
-
-// Chests and cards
-#include "views/dialogs/chests/card_list_view.h"
-#include "views/dialogs/chests/chest_info_view.h"
-#include "views/dialogs/chests/gain_chest_view.h"
+#include "views/game_sound_manager.h"
+#include "views/mine/main_view.h"
+#include "views/view_manager.h"
+#include "views/win_animation.h"
 
 namespace lw {
 namespace {
 
 // A window that is on its way out counts as closed, so that a request for it is never lost.
 bool IsOpen(const Handle<Object>& window) {
-  if (!window) return false;
   const auto* animation = window->Get<WinAnimation>();
   return window->activeSelf() && !(animation && animation->closing());
 }
 
 // Opens it anew, above the other windows.
 void Show(const Handle<Object>& window) {
-  if (!window) return;
   window->SetActive(false);
   window->SetSiblingIndex(window->parent()->ChildCount());
   window->SetActive(true);
@@ -197,7 +185,7 @@ void ViewManager::OpenChestInfo(const ChestItem& chestItem) {
 
 void ViewManager::OpenGainChestWin(ChestType chestType, int count) {
   auto& view = ViewOf<GainChestView>(gainChest);
-  if (view.AwaitsTap()) return view.Include(chestType, count);
+  if (view.AwaitsTap()) return;
   view.chestType = chestType;
   view.count = count;
   Show(gainChest);
@@ -214,8 +202,8 @@ void ViewManager::OpenChestsView() {
 }
 
 void ViewManager::CloseWins() {
-  if (cardsList) cardsList->SetActive(false);
-  if (chests) chests->SetActive(false);
+  cardsList->SetActive(false);
+  chests->SetActive(false);
 }
 
 // ---- Offline earnings and settings

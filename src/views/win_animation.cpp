@@ -13,10 +13,10 @@ constexpr float kScaleSeconds = 0.3F;
 void WinAnimation::OnCreate() { taps_ = object().Add<CanvasGroup>(); }
 
 void WinAnimation::OnEnable() {
-  if (const auto guide = guideController()) guide->HideGuide();
+  guideController()->HideGuide();
   object().SetScale(0);
   scaling_ = tween::Scale(object(), 1, kScaleSeconds).Eased(Ease::OutBack).OnComplete(*this, [] {
-    if (const auto guide = guideController()) guide->DoNextGuide();
+    guideController()->DoNextGuide();
   });
 }
 

@@ -65,6 +65,7 @@ TEST_F(ScriptTest, ABadCommandSaysWhyAndChangesNothing) {
                                                         {"set k bool 1", "\"bool\""},
                                                         {"set k int 1.5", "\"1.5\""},
                                                         {"set k int 2147483648", "32-bit"},
+                                                        {"set k int +-1", "\"+-1\""},
                                                         {"set k int 1 2", "unexpected \"2\""},
                                                         {"set k float 1e99", "\"1e99\""},
                                                         {"wait -1", "negative"},
@@ -82,6 +83,11 @@ TEST_F(ScriptTest, ABadCommandSaysWhyAndChangesNothing) {
   EXPECT_EQ(Now(), start);
 }
 
+TEST_F(ScriptTest, AStartThatNeverGetsBeyondTheLaunchFails) {
+  application_.engine().stage().RegisterScene("Launch", [](Scene&) {});
+  EXPECT_THAT(Run("start").value("error", ""), HasSubstr("did not come up"));
+}
+
 TEST_F(ScriptTest, ListsTapsAndDragsInCoordinatesFromTheTopLeft) {
   Run("start");
   EXPECT_EQ(Item("list/content/row1"),
@@ -89,12 +95,12 @@ TEST_F(ScriptTest, ListsTapsAndDragsInCoordinatesFromTheTopLeft) {
                 R"({"path": "Showcase/list/content/row1", "rect": [80, 832, 560, 80], "tap": [360, 872]})"));
   EXPECT_FALSE(Item("chinese").contains("tap"));
 
-  Run("tap 360 872\ntap 360 408\ntap btnCount\ntap content/row2");
-  EXPECT_EQ(Count(), "Taps: 3");
+  Run("tap 360 872\ntap 360 408\ntap btnCount\ntap btnCount/label\ntap content/row2");
+  EXPECT_EQ(Count(), "Taps: 4");
 
   Run("drag 360 1150 360 900");
   EXPECT_EQ(Item("list/content/row1"), nullptr);
-  EXPECT_EQ(Count(), "Taps: 3");
+  EXPECT_EQ(Count(), "Taps: 4");
 }
 
 TEST_F(ScriptTest, TimeMovesOnlyAsCommanded) {

@@ -217,11 +217,11 @@ TEST_F(ChestsTest, TheTimedChestJoinsAnOpenCarousel) {
   EXPECT_EQ(CopiesOf(kRareMiner), 10);
 }
 
-TEST_F(ChestsTest, TimedChestsAddUpInOnePopupAndOneThatMeetsItsFlightGetsItsOwn) {
+TEST_F(ChestsTest, AnOpenPopupIsLeftAloneButAChestThatMeetsItsFlightGetsItsOwn) {
   Begin();
   game.WaitFor("gainChest", 181);
   game.Wait(359.5);
-  EXPECT_EQ(game.TextOf("desText"), Localize("GainChestDes", 2, "Wooden Chest"));
+  EXPECT_EQ(game.TextOf("desText"), Localize("GainChestDes", 1, "Wooden Chest"));
   game.Tap("btnTake");
   game.Wait(2);
   EXPECT_EQ(game.TextOf("desText"), Localize("GainChestDes", 1, "Wooden Chest"));

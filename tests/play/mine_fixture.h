@@ -52,7 +52,7 @@ class MineFixture : public StationFixture {
     CloseWindows();
   }
   static void CloseWindows() {
-    for (const auto& window : Views().object().Find("windows")->children()) window->SetActive(false);
+    for (const auto& window : Views().settingView->parent()->children()) window->SetActive(false);
   }
   double SecondsUntil(const std::function<bool()>& condition) {
     const double start = GameTime();

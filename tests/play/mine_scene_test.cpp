@@ -95,7 +95,7 @@ TEST_F(MineScene, ANewShaftCostsItsPriceAndIsSavedAtOnce) {
   Press("unlockBtn");
   EXPECT_NEAR(Coins(), 5, 1e-6);
   EXPECT_EQ(game.TextOf("shaft2/floor"), "2");
-  EXPECT_EQ(game.TextOf("unlockBtn/price"), LShaftManager::GetUnlockCost(kShaft1 + 2).ToString());
+  EXPECT_EQ(game.TextOf("unlockBtn/valueText"), LShaftManager::GetUnlockCost(kShaft1 + 2).ToString());
   game.Kill();
   Launch();
   EXPECT_TRUE(game.Shows("shaft2"));
@@ -112,8 +112,8 @@ TEST_F(MineScene, AdsLowerThePriceOfAShaftAndTheLastOpensItForNothing) {
     WatchAd(game);
   }
   Restart();
-  EXPECT_EQ(game.TextOf("btn2/price"), "(2/3)");
-  EXPECT_EQ(game.TextOf("unlockBtn/price"),
+  EXPECT_EQ(game.TextOf("btn2/adcount"), "(2/3)");
+  EXPECT_EQ(game.TextOf("unlockBtn/valueText"),
             LShaftManager::GetUnlockCost(kShaft1 + 2).Multiply(1.0 / 3).ToString());
 
   game.Tap("lockShaft/btn2");

@@ -116,7 +116,7 @@ TEST_F(Production, AFullCarLeavesTheRestAndGoesStraightUp) {
   }));
   EXPECT_FLOAT_EQ(deepest, 50);
   EXPECT_TRUE(lookedFull);
-  EXPECT_FALSE(game.Shows("car/gold"));
+  EXPECT_FALSE(game.Shows("elevator/gold"));
   EXPECT_NEAR(InStore(), load, 1e-9);
   EXPECT_NEAR(InBox(0), 30, 1e-9);
   EXPECT_EQ(InBox(1), 7);

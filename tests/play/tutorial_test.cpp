@@ -2,8 +2,10 @@
 
 #include "data/state/boost_mgr.h"
 #include "data/z_game_data_mgr.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_area.h"
 #include "support/game_driver.h"
+#include "views/tutorial/guide.h"
 #include "views/tutorial/guide_controller.h"
 
 namespace lw {
@@ -11,7 +13,7 @@ namespace {
 
 constexpr int kSteps = 35;
 
-// A new player who taps whatever can be tapped, which the tutorial keeps to one thing at a time.
+// A new player who taps where the hand points. The tutorial lets only one thing at a time take a tap.
 class Tutorial : public testing::Test {
  protected:
   int Step() { return game.Find<GuideController>().guideIndex(); }
@@ -25,7 +27,8 @@ class Tutorial : public testing::Test {
       ASSERT_LE(targets.size(), 1U) << "at step " << Step() << "\n" << game.Describe();
       if (!targets.empty()) {
         tappedSteps.insert(Step());
-        game.Tap(*targets.front().tap);
+        const Object& hand = *game.Find<GuideController>().guide->target;
+        game.Tap(hand.active() ? ScreenPointOf(hand) : *targets.front().tap);
       }
       if (Step() < step) game.Wait(0.2);
     }
@@ -42,6 +45,7 @@ class Tutorial : public testing::Test {
 TEST_F(Tutorial, LeadsANewPlayerThroughEveryStepToAWorkingMine) {
   game.Start();
   EXPECT_TRUE(game.ShowsText("Welcome"));
+  EXPECT_FALSE(Prefs().Has("player_guide_index"));
   ASSERT_NO_FATAL_FAILURE(FollowUntil(kSteps));
   EXPECT_EQ(tappedSteps.size(), kSteps);
   EXPECT_TRUE(MineRunsByItself());

@@ -80,6 +80,21 @@ TEST_F(MainScreen, UncollectedTimeAwayAddsUpAlsoOverAQuitWhilePaused) {
   EXPECT_THAT(game.TextOf("awayText"), testing::HasSubstr("3h"));
 }
 
+TEST_F(MainScreen, AMineGreetsWithOnePopupAndWithNoneAfterTheClockWasTampered) {
+  LeaveAManagedMine(3600, 3600);
+  EXPECT_TRUE(game.Shows("offlineView"));
+  EXPECT_FALSE(game.Shows("sign"));
+  game.Tap("btnCollect");
+
+  for (const bool tampered : {false, true}) {
+    Prefs().SetInt("player_cheat", tampered);
+    game.stage().LoadScene("Mine1");
+    game.Wait(0.5);
+    EXPECT_NE(game.Shows("sign"), tampered);
+    EXPECT_NE(game.Shows("signBtn"), tampered);
+  }
+}
+
 TEST_F(MainScreen, AnUnmanagedMineEarnsNothingOffline) {
   game.Restart(3600);
   EXPECT_FALSE(game.Shows("offlineView"));

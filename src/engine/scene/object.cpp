@@ -11,7 +11,10 @@ Object::Object(Stage& stage, std::string name) : stage_(stage), name_(std::move(
 
 Object::~Object() = default;
 
-std::string Object::Path() const { return parent() ? parent()->Path() + "/" + name_ : name_; }
+std::string Object::Path() const {
+  const std::string above = parent_ ? parent_->Path() : "";
+  return above.empty() || name_.empty() ? above + name_ : above + "/" + name_;
+}
 
 Object* Object::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');

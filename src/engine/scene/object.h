@@ -35,7 +35,7 @@ class Object final : public Tracked {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  // "Main/upgradeDialog/btnUpgrade"
+  // "Main/upgradeDialog/btnUpgrade". An object without a name only groups others, and is left out.
   std::string Path() const;
   Stage& stage() const { return stage_; }
 

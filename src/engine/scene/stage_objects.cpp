@@ -39,6 +39,12 @@ void Stage::SwitchScene() {
 // The whole subtree changes its state before any callback runs, so that callbacks see one consistent tree.
 void Stage::SyncActivity(Object& object) {
   const std::size_t first = switching_.size();
+  // A callback may bring back an object that is still being deactivated. The components that have not heard
+  // yet have lost their routines all the same, so they too must be disabled before they are enabled anew.
+  for (std::size_t i = 0; i < first && !object.active_; ++i) {
+    Component* waiting = switching_[i].get();
+    if (waiting && waiting->running_ && waiting->object().IsWithin(object)) waiting->EnableOrDisable();
+  }
   MarkActivity(object);
   NotifyActivity(first);
 }

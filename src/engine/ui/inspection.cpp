@@ -20,13 +20,15 @@ std::optional<Vec2> FindPoint(const Rect& area, Reaches reaches) {
   return std::nullopt;
 }
 
+std::optional<Vec2> FindWidgetTap(const Composition& screen, const Object& widget, const Rect& area) {
+  return FindPoint(area, [&](Vec2 point) {
+    const Component* target = RespondingTarget(screen.HitTest(point));
+    return target && &target->object() == &widget;
+  });
+}
+
 std::optional<Vec2> FindTap(const Composition& screen, const Object& object, const Rect& area) {
-  if (object.Get<PointerTarget>()) {
-    return FindPoint(area, [&](Vec2 point) {
-      const Component* target = RespondingTarget(screen.HitTest(point));
-      return target && &target->object() == &object;
-    });
-  }
+  if (object.Get<PointerTarget>()) return FindWidgetTap(screen, object, area);
   if (const auto* target = object.Get<WorldTapTarget>()) {
     return FindPoint(area,
                      [&](Vec2 point) { return !screen.HitTest(point) && target->ReachedByTapAt(point); });
@@ -53,6 +55,14 @@ std::vector<ScreenItem> InspectScreen() {
     items.push_back({object, object->Path(), rect, graphic ? std::string(graphic->Caption()) : "", tap});
   }
   return items;
+}
+
+std::optional<Vec2> TapOnOwner(const ScreenItem& part) {
+  const Component* owner = NearestTarget<PointerTarget>(part.object.get());
+  if (!owner) return std::nullopt;
+  Composition screen;
+  screen.Compose(Stage::Current().root());
+  return FindWidgetTap(screen, owner->object(), part.rect);
 }
 
 bool CanBeTapped(const Object& object) {

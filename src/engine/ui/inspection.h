@@ -22,6 +22,9 @@ struct ScreenItem {
 // Every object in sight that draws something or takes taps, in drawing order.
 std::vector<ScreenItem> InspectScreen();
 
+// For a part of a widget, such as a button's label: where on that part a tap would now set the widget off.
+std::optional<Vec2> TapOnOwner(const ScreenItem& part);
+
 // Whether some graphic on or below the object is on top somewhere, and a tap on it would do something.
 bool CanBeTapped(const Object& object);
 

@@ -64,8 +64,9 @@ void AddWindows(MainScene& main) {
 
 void BuildGame(Scene& scene, MineType mine) {
   Object& root = scene.AddRoot("Main");
+  // The windows' layer has no name, because scripts know a window as "Main/upgradeDialog".
   MainScene main{root, root.Add<ViewManager>(), AddLayer(root, "hud", theme::order::kHud),
-                 AddLayer(root, "windows", theme::order::kDialogs)};
+                 AddLayer(root, "", theme::order::kDialogs)};
   AddCamera(root);
   AddSounds(main);
   AddHud(main);

@@ -90,7 +90,7 @@ void AddElevatorColumn(Object& content, MainView& main, GuideTargets& targets) {
 void AddElevatorCar(Object& content, MainView& main) {
   ElevatorView& view = *main.elevator;
   Object& cable = Box(content, "cable", Around(kElevatorX, kGround + 20));
-  Object& car = Box(content, "car", Around(kElevatorX, kCarFloorAtRest));
+  Object& car = Box(content, "elevator", Around(kElevatorX, kCarFloorAtRest));
   cable.Add<Cable>(car);
   view.elevator = car;
 

@@ -19,6 +19,7 @@ void AddUnlockButton(Object& row, ShaftLockView& view) {
       PriceButton(*view.btn1, "unlockBtn", Tint::Green, "NewShaft", kCoinIcon, Inset());
   view.unlockBtn = unlock.button.Calls(view, &ShaftLockView::UnlockClick);
   view.valueText = unlock.price;
+  unlock.price.object().SetName("valueText");
   view.hand = Picture(*view.btn1, "hand", "textures/hand", BottomRight(-18, -50, 72, 88)).object();
   view.hand->Add<IdleMotion>(IdleMotion::Kind::Bob, 7.0F, 0.9F);
 }
@@ -28,6 +29,7 @@ void AddDiscountButton(Object& row, ShaftLockView& view) {
                                       At(150, 0, kButtonWidth, kPriceButtonHeight));
   view.btn2 = ad.button.Calls(view, &ShaftLockView::ShowADReward).object();
   view.adcount = ad.price;
+  ad.price.object().SetName("adcount");
 }
 
 }  // namespace
@@ -58,6 +60,7 @@ void BuildBarrierRow(Object& row) {
   view.barrierBtn = pay.button.Calls(view, &ShaftBarrierView::BarrierClick);
   view.costPanel = pay.button.object();
   view.valueTxt = pay.price;
+  pay.price.object().SetName("valueTxt");
   view.adBtn = AdButton(wall, "adBtn", "BarrierAd", kButton)
                    .button.Calls(view, &ShaftBarrierView::AdBtnClick)
                    .object();

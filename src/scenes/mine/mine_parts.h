@@ -51,8 +51,5 @@ enum class Gaze { Left, Right };
 // Returns the button that opens the list of managers.
 Object& AddManager(Object& parent, StationView& station, Vec2 feet, Gaze gaze);
 
-// Lets the tutorial draw the object above its dimming layer.
-void MakeLiftable(Object& object);
-
 }  // namespace mine
 }  // namespace lw

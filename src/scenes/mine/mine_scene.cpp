@@ -42,6 +42,7 @@ void BuildMine(Scene& scene, MainScene& main, MineType mine) {
   const auto [scrolling, content] = ScrollPage(root, "scroll", Inset(), kScreenSize.y);
   scrolling.elastic = false;
   view.scrollContent = content;
+  content.SetName("scrollContent");
 
   AddSky(content, mine);
   AddRock(content, mine);

@@ -34,11 +34,10 @@ void AddBox(Object& tunnel, ShaftItemView& view, MineType mine) {
 
 // The whole tunnel takes the tap. This patch over the waiting miners is for the tutorial to point at.
 void AddMiners(Object& tunnel, ShaftItemView& view) {
-  Object& walk = TapArea(tunnel, "minerParent", Around(190, kFloor, 90, 100))
+  Object& walk = TapArea(tunnel, "minerParent", Around(190, kFloor, 120, 100))
                      .Calls(view, &ShaftItemView::Click)
                      .object();
-  walk.SetPivot({0.4F, 0});
-  MakeLiftable(walk);
+  walk.SetPivot({0.3F, 0});
   view.minerParent = walk;
   view.minerTemplate = BuildMiner;
 }
@@ -68,7 +67,6 @@ void BuildShaftRow(Object& row, MineType mine, int position) {
   AddMiners(tunnel, view);
   view.managerBtn = AddManager(tunnel, view, {130, kFloor}, Gaze::Right);
   const auto [button, level] = AddLevelButton(tunnel, view, "lvText", {482, 84});
-  MakeLiftable(button);
   view.upgradeBtn = button;
   view.lvText = level;
   AddBlast(tunnel, view);

@@ -30,8 +30,6 @@ void AddSkillControls(Object& avatar, ManagerView& view) {
 
 }  // namespace
 
-void MakeLiftable(Object& object) { object.Add<Canvas>().sortingOrder = order::kTutorialTarget; }
-
 LevelButtonParts AddLevelButton(Object& parent, StationView& station, std::string levelName, Vec2 middle) {
   Object& button = BlankButton(parent, "upgradeBtn", Tint::Blue, Around(middle.x, middle.y, 92, 76))
                        .Calls(station, &StationView::UpgradeClick)
@@ -56,7 +54,6 @@ Object& AddManager(Object& parent, StationView& station, Vec2 feet, Gaze gaze) {
 
   Object& button = TapArea(avatar, "managerBtn", Sized(72, 92)).Calls(view, &ManagerView::Click).object();
   button.Pivoted(anchor::kBottom).At(0, -kOriginAboveFeet);
-  MakeLiftable(button);
   view.idleImage = Picture(button, "idleImage", "mine/vacancy", Bottom(0, 0, 64, 96));
   Object& tag = Plate(view.idleImage->object(), "tag", Tint::Green, Bottom(0, 8, 64, 28)).object();
   Caption(tag, "HireHere", Outlined(17), Inset({4, 0, 4, 2}));

@@ -81,8 +81,8 @@ Routine ElevatorView::Move(Vec2 to) {
   const Vec2 from = elevator->position();
   const float distance = glm::distance(from, to);
   for (float moved = 0; moved <= distance;) {
-    moved += DeltaTime() * MainView::height * LElevatorManager::GetMovemontSpeed(*elevatorInfo) *
-             SpeedFactor(managerInfo.get(), EManagerBufKind::MovementSpeed);
+    const float walkingBuff = SpeedFactor(managerInfo.get(), EManagerBufKind::MovementSpeed);
+    moved += DeltaTime() * MainView::height * LElevatorManager::GetMovemontSpeed(*elevatorInfo) * walkingBuff;
     elevator->SetPosition(Lerp(from, to, moved / distance));
     co_await NextFrame();
   }
@@ -98,9 +98,10 @@ Routine ElevatorView::Load() {
     const BigNumber limit = LElevatorManager::GetLoad(*elevatorInfo);
     if (!limit.IsBiggerAndNotEquals(elevatorInfo->loadGameCoin())) break;
 
-    const float seconds = SpeedFactor(managerInfo.get(), EManagerBufKind::LoadingSpeed) * DeltaTime();
-    const Scoop scoop = TakeScoop(LElevatorManager::GetLoadingSpeed(*elevatorInfo).Multiply(seconds), coin,
-                                  elevatorInfo->loadGameCoin(), limit);
+    const float loadingBuff = SpeedFactor(managerInfo.get(), EManagerBufKind::LoadingSpeed);
+    const BigNumber add =
+        LElevatorManager::GetLoadingSpeed(*elevatorInfo).Multiply(loadingBuff * DeltaTime());
+    const Scoop scoop = TakeScoop(add, coin, elevatorInfo->loadGameCoin(), limit);
     coin.Minus(scoop.amount);
     ZGameDataMgr::_mineDataMgr().MinusCollectCoin(area, index, scoop.amount);
     ZGameDataMgr::_elevatorDataMgr().AddLoadNum(area, scoop.amount);

@@ -24,8 +24,8 @@ Routine MinerView::Work() {
   while (true) {
     const BigNumber limit = LShaftManager::GetWorkerCapacity(*shaft);
     if (!limit.IsBiggerAndNotEquals(capacity)) break;
-    capacity.Add(
-        LShaftManager::GetMiningSpeed(*shaft).Multiply(Pace(EManagerBufKind::MiningSpeed) * DeltaTime()));
+    const float miningBuff = Pace(EManagerBufKind::MiningSpeed);
+    capacity.Add(LShaftManager::GetMiningSpeed(*shaft).Multiply(miningBuff * DeltaTime()));
     if (capacity.IsBiggerThan(limit)) capacity = limit;
     co_await NextFrame();
   }

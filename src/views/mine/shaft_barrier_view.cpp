@@ -5,7 +5,6 @@
 #include "data/state/achievement_mgr.h"
 #include "data/state/barrier_data_manager.h"
 #include "data/state/mine_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -14,6 +13,7 @@
 #include "views/mine/main_view.h"
 #include "views/mine/price_tag.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 namespace {
@@ -26,7 +26,7 @@ void ShaftBarrierView::OnEnable() {
   barrierInfo = ZGameDataMgr::_barrierMgr().GetBarrierInfo(CurrentMine());
   if (!barrierInfo) return;
   Listen(barrierInfo->handler, &ShaftBarrierView::ChangeState);
-  Listen(ZGameDataMgr::_warehouseDataMgr().ChangeNum, &ShaftBarrierView::RefreshView);
+  Listen(Wallet().ChangeNum, &ShaftBarrierView::RefreshView);
 }
 
 void ShaftBarrierView::OnFrame() {
@@ -68,7 +68,7 @@ void ShaftBarrierView::BarrierClick() {
   soundManager()->SoundUIClick();
   if (barrierInfo->state != BarrierStatus::Locked || !HasCoinsFor(barrierInfo->barrierCost)) return;
   ZGameDataMgr::_achievementMgr().CompleteAchievement(AchievementType::UNLOCK_BLOCK, 1);
-  ZGameDataMgr::_warehouseDataMgr().MinusGameCoin(barrierInfo->barrierCost);
+  Wallet().MinusGameCoin(barrierInfo->barrierCost);
   barrierInfo->ChangeState(BarrierStatus::Unlocking);
 }
 

@@ -6,7 +6,6 @@
 #include "data/config/l_shaft_manager.h"
 #include "data/state/mine_data_mgr.h"
 #include "data/state/task_data_mgr.h"
-#include "data/state/warehouse_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -18,6 +17,7 @@
 #include "views/mine/price_tag.h"
 #include "views/tutorial/guide_controller.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 namespace {
@@ -30,7 +30,7 @@ constexpr int kAdBoostFloor = 4;
 
 // The wallet may have changed while a barrier stood in this row's place.
 void ShaftLockView::OnEnable() {
-  Listen(ZGameDataMgr::_warehouseDataMgr().ChangeNum, &ShaftLockView::RefreshView);
+  Listen(Wallet().ChangeNum, &ShaftLockView::RefreshView);
   InitData();
   RefreshView();
 }
@@ -65,7 +65,7 @@ void ShaftLockView::RefreshView() {
 void ShaftLockView::UnlockClick() {
   soundManager()->SoundUnlockBlock();
   if (!item || !HasCoinsFor(cost)) return;
-  ZGameDataMgr::_warehouseDataMgr().MinusGameCoin(cost);
+  Wallet().MinusGameCoin(cost);
   UnlockSuccess();
 }
 

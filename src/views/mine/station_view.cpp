@@ -1,18 +1,15 @@
 #include "views/mine/station_view.h"
 
-#include "data/state/warehouse_data_mgr.h"
 #include "data/station.h"
-#include "data/z_game_data_mgr.h"
 #include "engine/ui/image.h"
 #include "views/game_sound_manager.h"
 #include "views/mine/manager_view.h"
 #include "views/view_manager.h"
+#include "views/wallet.h"
 
 namespace lw {
 
-void StationView::ListenToWallet() {
-  Listen(ZGameDataMgr::_warehouseDataMgr().ChangeNum, &StationView::RefreshArrow);
-}
+void StationView::ListenToWallet() { Listen(Wallet().ChangeNum, &StationView::RefreshArrow); }
 
 void StationView::OnFrame() {
   if (managerInfo && managerInfo->_status != curStatus) RefreshDiscount();
@@ -41,7 +38,7 @@ void StationView::RefreshDiscount() {
 
 void StationView::RefreshArrow() {
   const StationItem& station = Record();
-  const BigNumber& coins = ZGameDataMgr::_warehouseDataMgr().gameCoin();
+  const BigNumber& coins = Wallet().gameCoin();
   arrow->object().SetActive(station.level < LevelCap(station.type()) &&
                             coins.IsBiggerThan(station.price().At(station.level + 1).Multiply(discount)));
 }

@@ -33,9 +33,10 @@ Routine TransporterView::Work() {
     const BigNumber limit = LWarehouseManager::GetLoadPerTransporter(*warehouseInfo);
     if (!store.IsBiggerThanZero() || !limit.IsBiggerAndNotEquals(capacity)) break;
 
-    const float seconds = Pace(EManagerBufKind::LoadingSpeed) * DeltaTime();
-    const Scoop scoop = TakeScoop(LWarehouseManager::GetLoadingSpeed(*warehouseInfo).Multiply(seconds), store,
-                                  capacity, limit);
+    const float loadingBuff = Pace(EManagerBufKind::LoadingSpeed);
+    const BigNumber add =
+        LWarehouseManager::GetLoadingSpeed(*warehouseInfo).Multiply(loadingBuff * DeltaTime());
+    const Scoop scoop = TakeScoop(add, store, capacity, limit);
     capacity.Add(scoop.amount);
     elevators.MinusStoreNum(area, scoop.amount);
     ZGameDataMgr::_warehouseDataMgr().AddTotalTransportation(area, scoop.amount);

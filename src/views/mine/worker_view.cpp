@@ -60,7 +60,8 @@ Routine WorkerView::Walking(bool delay) {
 Routine WorkerView::Walk(Vec2 from, Vec2 to, std::string_view clip) {
   Animate(clip, to.x < from.x ? Facing::Left : Facing::Right);
   for (float walked = 0; walked <= 1;) {
-    walked += DeltaTime() / WalkSeconds() * Pace(EManagerBufKind::MovementSpeed);
+    const float walkingBuff = Pace(EManagerBufKind::MovementSpeed);
+    walked += DeltaTime() / WalkSeconds() * walkingBuff;
     object().SetPosition(Lerp(from, to, walked));
     co_await NextFrame();
   }

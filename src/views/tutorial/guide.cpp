@@ -23,6 +23,17 @@ Object* AssignButtonOf(const Object* cell) {
   return cell ? &cell->Get<ManagerCellView>()->assignBtn->object() : nullptr;
 }
 
+// Miners and managers have their origin at their feet.
+Vec2 HandOffset(GuideTarget which) {
+  switch (which) {
+    case GuideTarget::ShaftMiners: return {40, 50};
+    case GuideTarget::ShaftManager:
+    case GuideTarget::ElevatorManager:
+    case GuideTarget::WarehouseManager: return {0, 50};
+    default: return {};
+  }
+}
+
 // A target can be a whole row, of which only a button takes the tap.
 const Object& TapSpot(const Object& target) {
   for (const Graphic* graphic : target.GetAllInChildren<Graphic>()) {
@@ -57,12 +68,15 @@ Object* Guide::Find(GuideTarget which) const {
   return nullptr;
 }
 
-void Guide::PointAt(Object& object) {
+Object* Guide::PointAt(GuideTarget which) {
   SetTempSort();
-  tempGO = object;
-  spot_ = TapSpot(object);
-  if (!object.Get<Canvas>()) object.Add<Canvas>();
-  ResetGuidePos(0, 0);
+  tempGO = Find(which);
+  if (!tempGO) return nullptr;
+  spot_ = TapSpot(*tempGO);
+  offset_ = HandOffset(which);
+  if (!tempGO->Get<Canvas>()) tempGO->Add<Canvas>();
+  ResetGuidePos(offset_.y, offset_.x);
+  return tempGO.get();
 }
 
 void Guide::HideGuide() {
@@ -81,12 +95,12 @@ void Guide::ResetGuidePos(float ylengh, float xlengh) {
   canvas.sortingOrder = liftedOrder;
   canvas.overrideSorting = true;
 
-  const Vec2 point = ScreenRectOf(*spot_).Center() + Vec2(xlengh, ylengh);
+  const Vec2 point = ScreenPointOf(*spot_) + Vec2(xlengh, ylengh);
   target->SetPosition(ScreenToLocal(object(), point));
   target->SetRotation(point.y < kLowestUpwardHand ? 180.0F : 0.0F);
 }
 
 // The target may be sliding or scrolling.
-void Guide::OnLateFrame() { ResetGuidePos(0, 0); }
+void Guide::OnLateFrame() { ResetGuidePos(offset_.y, offset_.x); }
 
 }  // namespace lw

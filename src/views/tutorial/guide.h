@@ -18,15 +18,14 @@ struct GuideTargets {
 
 class Guide : public ViewBase, public GuideTargets {
  public:
-  // Null when the target does not exist just now.
-  Object* Find(GuideTarget which) const;
-  void PointAt(Object& object);
+  // Returns the target, or null when it does not exist just now.
+  Object* PointAt(GuideTarget which);
 
   // Lets the target go, and parks the hand off screen.
   void HideGuide();
   // Puts the target back among its neighbours.
   void SetTempSort();
-  // Lifts the target, and places the hand at this offset from its middle.
+  // Lifts the target, and places the hand at this offset from its origin.
   void ResetGuidePos(float ylengh, float xlengh);
 
   // The hand; its origin is the fingertip.
@@ -36,9 +35,11 @@ class Guide : public ViewBase, public GuideTargets {
 
  private:
   void OnLateFrame() override;
+  [[nodiscard]] Object* Find(GuideTarget which) const;
 
   Handle<Object> tempGO;
   Handle<const Object> spot_;
+  Vec2 offset_{};
 };
 
 }  // namespace lw

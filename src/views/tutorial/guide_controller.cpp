@@ -89,9 +89,7 @@ void GuideController::Finish() {
 // Holds the hand over the target until the player's action ends this routine by starting the next step.
 Routine GuideController::Lead(GuideTarget target) {
   co_await NextFrame();  // Rows and cells that were just made get their first update.
-  const Handle<Object> pointedAt = IsAlreadyDone(target) ? nullptr : guide->Find(target);
-  if (pointedAt) guide->PointAt(*pointedAt);
-
+  const Handle<Object> pointedAt = IsAlreadyDone(target) ? nullptr : guide->PointAt(target);
   for (int failedChecks = 0; pointedAt && pointedAt->active() && failedChecks < kChecksBeforeGivingUp;) {
     co_await Seconds(kSecondsBetweenChecks);
     failedChecks = pointedAt && CanBeTapped(*pointedAt) ? 0 : failedChecks + 1;

@@ -15,7 +15,7 @@ using enum GuideTarget;
 // clang-format off
 constexpr std::array kSteps{
     // Welcome, and the first trip of a miner.
-    Say(0), Say(1), Say(2), Point(ShaftMiners), Say(3),
+    GuideStep{.dialogue = 0}, Say(1), Say(2), Point(ShaftMiners), Say(3),
     // The first shaft to level 10.
     Say(4), Point(ShaftUpgrade), Point(UpgradeBuy), Point(UpgradeClose),
     // A manager for each of the three stations.

@@ -87,6 +87,15 @@ TEST_F(Lifecycle, ReactivationRepeatsNeitherCreationNorFirstUpdateNorAFrame) {
   EXPECT_THAT(Read(), ElementsAre("a disable", "a enable", "a frame", "a late"));
 }
 
+TEST_F(Lifecycle, AnObjectBroughtBackWhileItIsBeingDeactivatedIsEnabledAnewAsAWhole) {
+  Object& a = root.AddChild("a");
+  a.Add<Witness>(diary).acts["disable"] = [](Object& self) { self.SetActive(true); };
+  a.AddChild("b").Add<Witness>(diary);
+  Read();
+  a.SetActive(false);
+  EXPECT_THAT(Read(), ElementsAre("a disable", "b disable", "a enable", "b enable"));
+}
+
 TEST_F(Lifecycle, TheLastRequestedSceneReplacesAllButWhatIsKept) {
   const Handle<Object> kept = root.AddChild("kept");
   const Handle<Object> dropped = root;

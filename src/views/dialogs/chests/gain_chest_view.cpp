@@ -23,7 +23,7 @@ void GainChestView::OnEnable() {
   bgGO->SetActive(true);
   shield->SetActive(true);
   ShowChest(chestType, *chestImg, *typeImg, *titleText);
-  Describe();
+  desText->SetText(Localize("GainChestDes", count, ChestName(chestType)));
   Object& chest = chestImg->object();
   chest.SetScale(1);
   chest.SetPosition(0, kDropHeight);
@@ -32,14 +32,6 @@ void GainChestView::OnEnable() {
 
 // A flight that was cut short must not close the next announcement.
 void GainChestView::OnDisable() { tween::KillWithin(object()); }
-
-void GainChestView::Describe() { desText->SetText(Localize("GainChestDes", count, ChestName(chestType))); }
-
-void GainChestView::Include(ChestType type, int more) {
-  if (type != chestType) return;
-  count += more;
-  Describe();
-}
 
 void GainChestView::Click() {
   soundManager()->SoundChestGet();

@@ -14,8 +14,6 @@ class GainChestView : public ViewBase {
  public:
   // Up, and not yet flying away.
   [[nodiscard]] bool AwaitsTap() const { return running() && bgGO->activeSelf(); }
-  // Counts chests of the announced type in with the others.
-  void Include(ChestType type, int more);
   void Click();
 
   ChestType chestType = ChestType::Common;
@@ -32,7 +30,6 @@ class GainChestView : public ViewBase {
   void OnDisable() override;
 
  private:
-  void Describe();
   Routine LowerShield();
 };
 
