@@ -142,12 +142,6 @@ void Play(const Tracked& target) {
   ForEachTweenOf(target, [](TweenState& tween) { tween.paused = false; });
 }
 
-bool IsTweening(const Tracked& target) {
-  bool any = false;
-  ForEachTweenOf(target, [&any](const TweenState&) { any = true; });
-  return any;
-}
-
 void KillWithin(const Object& root) {
   ForEachTween([&root](TweenState& tween) {
     if (tween.object && tween.object->IsWithin(root)) tween.ended = true;

@@ -79,7 +79,6 @@ void Kill(const Tracked& target);
 void Complete(const Tracked& target);
 void Pause(const Tracked& target);
 void Play(const Tracked& target);
-bool IsTweening(const Tracked& target);
 // Kills the tweens of an object, of everything below it and of all their components.
 void KillWithin(const Object& root);
 

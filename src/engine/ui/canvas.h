@@ -42,7 +42,6 @@ class CanvasScaler : public Component {
 
   Vec2 referenceResolution() const { return reference_; }
   // 0 matches the width and 1 the height.
-  float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float match);
 
  protected:
