@@ -8,7 +8,7 @@
 #include "shelter/framework/action_event_dispatcher.h"
 #include "shelter/framework/application_language.h"
 #include "shelter/framework/message_manager.h"
-#include "shelter/store/store_house.h"
+#include "shelter/store/storage.h"
 
 namespace lw::shelter {
 namespace {
@@ -29,17 +29,6 @@ constexpr std::array kResources{Resource{ObjCate::Coin, Texts::Text_ResourceCoin
                                 Resource{ObjCate::Water, Texts::Text_ResourceWater, 3},
                                 Resource{ObjCate::Elec, Texts::Text_ResourceElec, 4},
                                 Resource{ObjCate::Person, Texts::Text_ResourcePerson, 5}};
-
-struct Storage {
-  ObjCate cate;
-  ObjectID total;
-  BuffAmountCate buffs;
-};
-
-constexpr std::array kStorages{
-    Storage{ObjCate::Foods, StoreHouse::ID_TotalFoodCapacity, BuffAmountCate::FoodProductCapacity},
-    Storage{ObjCate::Water, StoreHouse::ID_TotalWaterCapacity, BuffAmountCate::WaterProductCapacity},
-    Storage{ObjCate::Elec, StoreHouse::ID_TotalElecCapacity, BuffAmountCate::ElecProductCapacity}};
 
 void SetTotal(ObjectID total, double value) {
   StoreHouse& store = StoreHouse::Instance();
@@ -108,7 +97,7 @@ void ApplicationManager::UnSetDialog(IDialog& dialog) {
 
 void ApplicationManager::AmmountResourceCapacity(ObjCate cate) {
   if (cate == ObjCate::Person) SetTotal(StoreHouse::ID_TotalPerson, FloorTotal(cate));
-  if (const auto storage = std::ranges::find(kStorages, cate, &Storage::cate); storage != kStorages.end()) {
+  if (const Storage* storage = StorageOf(cate)) {
     SetTotal(storage->total, BuffManager::Instance()->GetBuff(storage->buffs, FloorTotal(cate), 0));
   }
   PostActionEvent(ActionID::ui_general_capacity, cate);

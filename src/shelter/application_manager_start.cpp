@@ -18,8 +18,6 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr float kCleanUpInterval = 60;
 
-int HighestFloorReached() { return StoreHouse::Instance().GetObj(StoreHouse::ID_CurFloor); }
-
 }  // namespace
 
 void ApplicationManager::OnCreate() {
@@ -56,9 +54,8 @@ void ApplicationManager::OnFirstUpdate() {
   InitXmlData();
   CompleteFloorRecords();
   ReconcileRoleRecords();
-  // Before the survivors, whose health and attack pass the running buffs.
-  BuffManager::Instance()->Init();
   InitRoleData();
+  BuffManager::Instance()->Init();
   InitFloor();
   PlayerData::LoadStoreHouseData();
   if (auto* camera = CameraController::Instance()) camera->ReCalClampY(HighestFloorReached());

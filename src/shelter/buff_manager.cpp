@@ -2,6 +2,7 @@
 
 #include "engine/scene/frame_time.h"
 #include "shelter/application_manager.h"
+#include "shelter/store/storage.h"
 #include "shelter/world/floor_manager.h"
 #include "shelter/world/role_manager.h"
 
@@ -54,9 +55,7 @@ void BuffManager::RefreshGameData(BuffCate cate) {
       if (auto* floors = FloorManager::Instance()) floors->RefreshFloorData();
       break;
     case BuffRefreshCate::Floor_Capacity:
-      for (const ObjCate resource : {ObjCate::Foods, ObjCate::Water, ObjCate::Elec}) {
-        Hub().AmmountResourceCapacity(resource);
-      }
+      for (const Storage& storage : kStorages) Hub().AmmountResourceCapacity(storage.cate);
       break;
     default: break;
   }

@@ -1,7 +1,7 @@
 #include "engine/render/collider.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/run_state.h"
 
@@ -44,16 +44,20 @@ void BoxCollider::OnDisable() {
   std::erase_if(RunState<Colliders>().enabled, [this](const auto& box) { return box.get() == this || !box; });
 }
 
-std::optional<RaycastHit> Raycast(const Ray& ray, float distance, std::uint32_t layerMask) {
-  std::optional<RaycastHit> nearest;
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float distance, std::uint32_t layerMask) {
+  std::vector<RaycastHit> hits;
   for (const Handle<BoxCollider>& box : RunState<Colliders>().enabled) {
     if (!box || (layerMask >> box->object().layer & 1U) == 0) continue;
     const std::optional<float> hit = box->Intersect(ray);
-    if (hit && *hit <= distance && (!nearest || *hit < nearest->distance)) {
-      nearest = RaycastHit{box.get(), ray.PointAt(*hit), *hit};
-    }
+    if (hit && *hit <= distance) hits.push_back({box.get(), ray.PointAt(*hit), *hit});
   }
-  return nearest;
+  return hits;
+}
+
+std::optional<RaycastHit> Raycast(const Ray& ray, float distance, std::uint32_t layerMask) {
+  const std::vector<RaycastHit> hits = RaycastAll(ray, distance, layerMask);
+  if (hits.empty()) return std::nullopt;
+  return std::ranges::min(hits, {}, &RaycastHit::distance);
 }
 
 }  // namespace lw

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/render/ray.h"
 #include "engine/scene/component.h"
@@ -34,7 +35,10 @@ struct RaycastHit {
 
 inline constexpr std::uint32_t kAllLayers = ~0U;
 
-// The nearest box within the distance whose object is on a layer of the mask (bit n stands for layer n).
+// Every box within the distance whose object is on a layer of the mask (bit n stands for layer n), in no
+// particular order.
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float distance, std::uint32_t layerMask);
+// The nearest of them.
 std::optional<RaycastHit> Raycast(const Ray& ray, float distance = std::numeric_limits<float>::infinity(),
                                   std::uint32_t layerMask = kAllLayers);
 

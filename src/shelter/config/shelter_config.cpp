@@ -7,11 +7,10 @@
 
 #include "shelter/framework/data_node.h"
 #include "shelter/save/save_records.h"
+#include "shelter/world/floor_manager.h"
 
 namespace lw::shelter {
 namespace {
-
-constexpr std::size_t kFloorCount = 30;
 
 DataNode File(std::string_view name) { return DataNode::Load(fmt::format("Shelter/{}.json", name)); }
 
@@ -100,7 +99,7 @@ void ReadFloors(ShelterConfig& config) {
   ReadFloorKind(file["kinds"], FloorCate::ElecProduct, config.elecFloorData);
   ReadFloorKind(file["kinds"], FloorCate::WeaponFactory, config.forgeFloorData);
   config.unlockFloorData.conds.clear();
-  for (const DataNode& floor : file["stack"].Exactly(kFloorCount))
+  for (const DataNode& floor : file["stack"].Exactly(FloorManager::MaxFloor))
     config.unlockFloorData.conds.push_back(ReadUnlock(floor));
 }
 

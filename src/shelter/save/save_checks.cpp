@@ -48,7 +48,7 @@ void CheckRole(const S_RoleDataNode& role) {
 
 void CheckUsable(const S_ShelterData& shelter) {
   const auto count = static_cast<int>(shelter.l_floorData.size());
-  const int reached = StoreHouse::Instance().GetObj(StoreHouse::ID_CurFloor);
+  const int reached = HighestFloorReached();
   Require(count <= std::ssize(Hub().unlockFloorData.conds), "floor", count - 1, "is beyond the last");
   Require(count == 0 || count > reached, "floor", reached, "was reached but is missing");
   for (int index = 0; const auto& floor : shelter.l_floorData) CheckFloor(*floor, index++);

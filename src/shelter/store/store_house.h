@@ -81,4 +81,7 @@ class StoreHouse {
   Shelves dic_storeObj;
 };
 
+// The index of the last floor that is open.
+inline int HighestFloorReached() { return StoreHouse::Instance().GetObj(StoreHouse::ID_CurFloor); }
+
 }  // namespace lw::shelter

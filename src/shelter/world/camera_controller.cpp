@@ -20,8 +20,20 @@ Vec3 SwipePoint(Vec2 screen) { return {0, screen.y, screen.x}; }
 // While the stack is too short to need panning its lower limit lies above the upper one, which then holds.
 float ClampInto(float value, Vec2 range) { return std::min(std::max(value, range.x), range.y); }
 
-Object* HitOnLayer(const Ray& ray, int layer) {
-  const auto hit = Raycast(ray, kTapReach, 1U << layer);
+// Survivors are drawn in the order of the tree, whatever their depth, so the nearest need not be the one
+// seen.
+const Role* ForemostRole(const Ray& ray) {
+  const Role* foremost = nullptr;
+  for (const RaycastHit& hit : RaycastAll(ray, kTapReach, 1U << WholeDefine::LAYER_ROLE)) {
+    const Role* role = hit.collider->object().GetInParents<Role>();
+    if (!role || !role->IsTouchable()) continue;
+    if (!foremost || role->object().SiblingIndex() > foremost->object().SiblingIndex()) foremost = role;
+  }
+  return foremost;
+}
+
+Object* NearestFloor(const Ray& ray) {
+  const auto hit = Raycast(ray, kTapReach, 1U << WholeDefine::LAYER_FLOOR);
   return hit ? &hit->collider->object() : nullptr;
 }
 
@@ -77,10 +89,9 @@ Object* CameraController::TapTargetAt(Vec2 point) {
   const Camera* camera = Camera::Main();
   if (!camera || Hub().IsDialogEnable) return nullptr;
   const Ray ray = camera->ScreenPointToRay(point);
-  const Object* body = HitOnLayer(ray, WholeDefine::LAYER_ROLE);
-  const Role* role = body ? body->GetInParents<Role>() : nullptr;
+  const Role* role = ForemostRole(ray);
   if (role && role->localData->roleState != RoleState::Harvest) return &role->object();
-  return HitOnLayer(ray, WholeDefine::LAYER_FLOOR);
+  return NearestFloor(ray);
 }
 
 void CameraController::On_MySimpleTap(const Gesture& gesture) {

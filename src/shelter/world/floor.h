@@ -31,9 +31,10 @@ class Floor : public Component, public WorldTapTarget {
   int baseProductTime = 0;  // Seconds, before speed buffs.
   int baseProductData = 0;  // What one harvest yields.
   int curMaxTime = 0;       // Seconds, after speed buffs.
+  int preMaxTime = 0;       // The same before the last recomputation.
   std::shared_ptr<S_FloorData> nodeData;
-  std::map<ObjectID, Handle<Object>>
-      dic_role;                         // Those who stand here; the record also lists those on their way.
+  // Those who stand here; the record also lists those on their way.
+  std::map<ObjectID, Handle<Object>> dic_role;
   std::map<int, ObjectID> dic_rolePos;  // The work positions that are taken.
 
   // Takes the record and recomputes the floor. A running countdown keeps its fraction.

@@ -15,8 +15,6 @@
 namespace lw::shelter {
 namespace {
 
-int HighestFloorReached() { return StoreHouse::Instance().GetObj(StoreHouse::ID_CurFloor); }
-
 const std::shared_ptr<S_FloorData>& Record(int index) { return Hub().shelterData.l_floorData.at(index); }
 
 // The floors and the survivors are saved in two files, which need not agree. A floor keeps those who exist,

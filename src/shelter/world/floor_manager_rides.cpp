@@ -1,7 +1,6 @@
 // How the floor manager takes a survivor from one floor to another.
 #include <cmath>
 
-#include "engine/render/collider.h"
 #include "shelter/application_manager.h"
 #include "shelter/framework/pool_manager.h"
 #include "shelter/world/elevator_action.h"
@@ -68,7 +67,7 @@ ErrDefine FloorManager::GotoFloor(int fromFloor, int floorIndex, ObjectID id) {
   FloorAt(floorIndex).nodeData->ArrangeRole(id);
   role.localData->finalState = RoleState::Idle;
   role.GotoFloor(floorIndex);
-  role.object().Get<BoxCollider>()->SetEnabled(false);
+  role.SetTouchable(false);
   BringToLevel(role, *FloorAt(orignalFloor).inFloorPos);
 
   cabinObject->SetParent(object());
@@ -110,7 +109,7 @@ void FloorManager::WalkOut(Floor& floor, Object& role, float roleSpeed) {
   motion.MoveTo(landing, seconds).OnComplete(floor, [&floor, &rider, &motion, seconds] {
     motion.TurnLike(*floor.inFloorPos, seconds);
     floor.SetRole(rider.roleID, rider.object(), false);
-    rider.object().Get<BoxCollider>()->SetEnabled(true);
+    rider.SetTouchable(true);
   });
 }
 

@@ -4,7 +4,7 @@
 #include "shelter/application_manager.h"
 #include "shelter/buff_manager.h"
 #include "shelter/framework/action_event_dispatcher.h"
-#include "shelter/store/store_house.h"
+#include "shelter/store/storage.h"
 #include "shelter/world/floor.h"
 #include "shelter/world/panel_calls.h"
 
@@ -23,17 +23,6 @@ constexpr std::array<Speed, 5> kSpeeds{{
     {FloorCate::ElecProduct, BuffAmountCate::ElecProductSpeed, BuffCate::Base_ElecProductSpeed},
     {FloorCate::MedicalResearch, BuffAmountCate::EmergencySpeed, BuffCate::Base_EmergencySpeed},
     {FloorCate::WeaponFactory, BuffAmountCate::ForgeSpeed, BuffCate::Base_ForgeSpeed},
-}};
-
-struct Stock {
-  ObjCate cate;
-  ObjectID total;
-};
-
-constexpr std::array<Stock, 3> kStocks{{
-    {ObjCate::Foods, StoreHouse::ID_TotalFoodCapacity},
-    {ObjCate::Water, StoreHouse::ID_TotalWaterCapacity},
-    {ObjCate::Elec, StoreHouse::ID_TotalElecCapacity},
 }};
 
 }  // namespace
@@ -62,11 +51,12 @@ int Floor::BuffedTime() const {
 }
 
 void Floor::RescaleCountdown() {
-  const int preMaxTime = std::exchange(curMaxTime, BuffedTime());
+  preMaxTime = std::exchange(curMaxTime, BuffedTime());
+  if (preMaxTime == 0) preMaxTime = curMaxTime;
   float& left = nodeData->productTime;
   if (!(left > 0) || curMaxTime <= 0) {
     left = static_cast<float>(std::max(curMaxTime, 0));
-  } else if (preMaxTime > 0 && preMaxTime != curMaxTime) {
+  } else if (preMaxTime != curMaxTime) {
     left = left * static_cast<float>(curMaxTime) / static_cast<float>(preMaxTime);
   }
 }
@@ -114,8 +104,8 @@ void Floor::HarvestCallback() {
 
 void Floor::OnCompleteAddRes() {
   StoreHouse& store = StoreHouse::Instance();
-  const auto* stock = std::ranges::find(kStocks, productCate, &Stock::cate);
-  if (stock != kStocks.end() && store.GetObj(FixedID(productCate)) < store.GetObj(stock->total)) {
+  const Storage* storage = StorageOf(productCate);
+  if (storage && store.GetObj(FixedID(productCate)) < store.GetObj(storage->total)) {
     store.AddObj(FixedID(productCate), baseProductData);
   }
   PostActionEvent(ActionID::ui_general_capacity, productCate);

@@ -1,6 +1,7 @@
 #include "shelter/world/role.h"
 
 #include "engine/anim/animator.h"
+#include "engine/render/collider.h"
 #include "engine/render/material.h"
 #include "shelter/world/camera_controller.h"
 #include "shelter/world/panel_calls.h"
@@ -47,6 +48,10 @@ void Role::SetWorkPos(int index, Object& posTrans, RoleState state, bool immd) {
   if (immd) mRoleBehavior->motion->PlaceAt(posTrans);
   SetState(state, !immd);
 }
+
+void Role::SetTouchable(bool touchable) { object().Get<BoxCollider>()->SetEnabled(touchable); }
+
+bool Role::IsTouchable() const { return object().Get<BoxCollider>()->enabled(); }
 
 void Role::TouchRole() {
   if (IgnoresTaps(localData->roleState)) return;

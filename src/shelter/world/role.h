@@ -65,6 +65,9 @@ class Role : public Component, public WorldTapTarget {
   void SelfCure();
   void Practice(BuffCate /*cate*/) {}
 
+  // Taps pass through a survivor who is not touchable, and through its arrow.
+  void SetTouchable(bool touchable);
+  bool IsTouchable() const;
   void TouchRole();
   bool ReachedByTapAt(Vec2 point) const override;
   // Switches the glow.

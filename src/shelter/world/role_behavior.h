@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "shelter/framework/pool_enums.h"
 #include "shelter/framework/state_machine.h"
 #include "shelter/whole_define.h"
 
@@ -25,6 +26,14 @@ class RoleBehavior : public Component {
   Handle<RoleMotion> motion;
   RoleState ps = RoleState::Idle;  // The state that the survivor is to be in.
   std::unique_ptr<StateMachine> machine;
+
+  // For a scene to set; no state reads them.
+  int level = 0;
+  PoolId mPoolID = PoolId::None;
+  int layer = 0;
+  Handle<Object> focusTrans;
+  float speed = 2;
+  float stateTime = 2;
 
   void Init(RoleAnimation& animation, Role& role);
   // Changes the machine at once. InElevator takes handles of the survivor's object and of the cabin.

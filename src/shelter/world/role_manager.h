@@ -27,6 +27,9 @@ class RoleManager : public Singleton<RoleManager> {
   // The weights of recruitment, and the quality that each stands for.
   std::array<float, 6> randomRate{};
   std::array<Quality, 6> qualities{};
+  // Not read: each survivor glows in colours of its own.
+  Color selectColor{0, 1, 0};
+  Color selectDieColor{1, 0, 0};
 
   Vec3 curDoorPos{};  // The next free place of the queue.
   int waitIndex = 0;  // How many waited at the last line-up.

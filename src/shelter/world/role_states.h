@@ -56,6 +56,7 @@ class RS_Work final : public VaryingState {
   Vec3 GetTargetPos() const;
 
   Vec3 focusPosition{};
+  Vec3 curTargetPos{};
 
  private:
   Tween Vary() override;

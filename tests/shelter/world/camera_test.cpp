@@ -67,6 +67,25 @@ TEST_F(CameraControllerTest, ATapGoesToTheSurvivorUnlessItCheersAndToNothingUnde
   EXPECT_EQ(record(kPower).state, FloorState::Work);
 }
 
+TEST_F(CameraControllerTest, OfTwoSurvivorsWhoOverlapTheOneDrawnInFrontIsTapped) {
+  const Role& behind = Staff(kPower);
+  const Role& inFront = Staff(kPower);
+  for (const float depth : {-0.8F, 0.0F, 0.8F}) {
+    inFront.object().SetWorldPosition(behind.object().WorldPosition() + Vec3(depth, 0, 0));
+    EXPECT_EQ(CameraController::TapTargetAt(ScreenRectOf(behind.object()).Center()), &inFront.object())
+        << depth;
+  }
+}
+
+TEST_F(CameraControllerTest, ATapPassesThroughTheArrowOfARider) {
+  Role& rider = Staff(kPower);
+  rider.AddExp(hub().roleExpData.arr_exp[1]);
+  floors().LeaveFloor(rider.roleID, kPower);
+  floors().GotoFloor(kPower, kWater, rider.roleID);
+  EXPECT_EQ(CameraController::TapTargetAt(ScreenRectOf(*rider.arrowController->img_arrow).Center()),
+            &floor(kPower).object());
+}
+
 struct CameraMovingTest : testing::Test, test::TestEngine {
   CameraMovingTest() {
     AddRoot().Instantiate([this](Object& root) {

@@ -23,6 +23,28 @@ TEST(FloorStack, ShowsOneLockedFloorUntilAllThirtyAreOpen) {
   EXPECT_EQ(game.record(29).state, FloorState::Idle);
 }
 
+TEST(FloorStack, StaysPlayableWhicheverFileIsLost) {
+  using World = test::TestShelterWorld;
+  const struct {
+    const char* file;
+    std::size_t crew;
+  } cases[] = {{"shelterdata", 1}, {"sroledata", 0}, {"sforgedata", 1}};
+  for (const auto& [file, crew] : cases) {
+    SCOPED_TRACE(file);
+    World game;
+    game.Staff(World::kPower);
+    game.QuitAndRestart();
+    game.WriteSave(file, "<");
+    game.CrashAndRestart();
+
+    EXPECT_EQ(game.floor(World::kPower).dic_role.size(), crew);
+    EXPECT_EQ(game.record(World::kPower).l_role.size(), crew);
+    EXPECT_EQ(game.record(World::kPower).state, crew > 0 ? FloorState::Work : FloorState::Idle);
+    EXPECT_EQ(game.floors().GotoFloor(0, World::kWater, game.Recruit().roleID), ErrDefine::NONE);
+    game.TimeUntil([&] { return game.record(World::kWater).state == FloorState::Harvest; });
+  }
+}
+
 struct RideTest : testing::Test, test::TestShelterWorld {
   ElevatorAction& cabin() { return *stage().Find<ElevatorAction>(); }
   void Arrive(ObjectID id, int index) {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/material.h"
+#include "shelter/buff_manager.h"
 #include "shelter/world/role_animation.h"
 #include "support/test_shelter_world.h"
 
@@ -115,6 +116,20 @@ TEST_F(RoleTest, AWeaponSpreadsTheAttackButNeverBelowOne) {
   fighter.ReCalInfo();
   EXPECT_EQ((std::array{fighter.curMinAttack, fighter.averageAttack, fighter.curMaxAttack}),
             (std::array{1.0F, 5.0F, 9.0F}));
+}
+
+TEST_F(RoleTest, AHealthBuffHoldsAcrossARestartAndTakesItsPointsAlongWhenItEnds) {
+  const ObjectID id = Recruit().roleID;
+  const int plain = role(id).baseHP;
+  BuffManager::Instance()->BeginBuff(BuffCate::AD_HP);
+  Step();
+  const int buffed = role(id).localData->curHP = role(id).baseHP;
+  EXPECT_EQ(buffed, plain * 3 / 2);
+
+  QuitAndRestart();
+  EXPECT_EQ(role(id).localData->curHP, buffed);
+  Wait(61);
+  EXPECT_EQ(role(id).localData->curHP, plain);
 }
 
 TEST_F(RoleTest, WoundsHealAPointAtATimeButNotInTheElevator) {
