@@ -7,6 +7,7 @@
 #include "shelter/framework/pool_manager.h"
 #include "shelter/framework/resource_manager.h"
 #include "shelter/framework/sound_manager.h"
+#include "shelter/panels/global_effects_data.h"
 #include "shelter/save/player_data.h"
 
 namespace lw::shelter {
@@ -24,6 +25,7 @@ ApplicationManager& AddShelterServices(Object& parent) {
 
   auto& hub = parent.AddChild("hub").Add<ApplicationManager>();
   hub.ReadDataFiles();
+  parent.AddChild("effectsData").Add<GlobalEffectsData>()._Unit = hub._Unit;
   return hub;
 }
 

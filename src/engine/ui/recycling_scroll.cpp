@@ -33,6 +33,7 @@ void RecyclingScroll::Refill(int skipped, bool fillView, bool fromEnd) {
 
 void RecyclingScroll::RefreshCells() {
   if (!running()) return;
+  if (cells_.empty()) MeasureCell();
   FitContent();
   KeepOnly(first_, rows_);
   int row = first_;

@@ -5,8 +5,8 @@
 
 #include "core/text_utils.h"
 #include "engine/platform/log.h"
-#include "shelter/application_manager.h"
 #include "shelter/framework/helper1.h"
+#include "shelter/panels/global_effects_data.h"
 
 namespace lw::shelter {
 namespace {
@@ -53,7 +53,10 @@ bool Thousands::IsBiggerThan(Thousands other) const {
   return self.number > other.number || std::abs(self.number - other.number) < kTolerance;
 }
 
-std::string Thousands::GetUnit() const { return units > 0 ? Hub().GetUnit(units - 1) : ""; }
+std::string Thousands::GetUnit() const {
+  const Handle<GlobalEffectsData> effects = GlobalEffectsData::Instance();
+  return units > 0 ? effects->GetUnit(units - 1) : "";
+}
 
 std::string Thousands::ToString() const {
   Thousands shown = *this;

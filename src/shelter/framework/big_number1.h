@@ -11,6 +11,7 @@ namespace lw::shelter {
 struct Thousands {
   double number = 0;
   int units = 0;
+  int init_units = 0;  // Read by nothing.
 
   // Brings the mantissa below 1000.
   void BalanceUnits();
@@ -22,6 +23,7 @@ struct Thousands {
   // Also true for values within 0.01 of each other.
   bool IsBiggerThan(Thousands other) const;
 
+  // From the table of the scene's `GlobalEffectsData`.
   std::string GetUnit() const;
   // At most three digits and the suffix: "1.23K".
   std::string ToString() const;

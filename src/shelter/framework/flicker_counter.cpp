@@ -92,9 +92,12 @@ void FlickerCounter::ShakeText() {
 
 void FlickerCounter::FadeIn() {
   if (!fadeCanvas) return;
-  tween::Kill(*fadeCanvas);
+  tween::Complete(*fadeCanvas);
+  fadeOut_.Stop();
   object().SetScale(minScale);
-  tween::Fade(*fadeCanvas, 1, fadeTime).Then(tween::Fade(*fadeCanvas, 0, fadeTime).Delayed(kSecondsShown));
+  tween::Fade(*fadeCanvas, 1, fadeTime).OnComplete(*this, [this] {
+    fadeOut_ = After(kSecondsShown, [this] { tween::Fade(*fadeCanvas, 0, fadeTime); });
+  });
 }
 
 }  // namespace lw::shelter

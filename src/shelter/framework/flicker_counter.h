@@ -45,6 +45,8 @@ class FlickerCounter : public RollingCounter {
  public:
   Handle<CanvasGroup> fadeCanvas;  // That of its own object, unless set.
   float fadeTime = 1;
+  Ease fadeInEase = Ease::InBack;    // Read by nothing.
+  Ease fadeOutEase = Ease::OutBack;  // Read by nothing.
   Vec3 minScale{0.8F};
 
   void ShakeText();
@@ -53,6 +55,9 @@ class FlickerCounter : public RollingCounter {
 
  protected:
   void OnCreate() override;
+
+ private:
+  RoutineId fadeOut_;
 };
 
 class FlickerCounterTMP : public RollingCounter {

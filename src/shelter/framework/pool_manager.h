@@ -30,6 +30,8 @@ class PoolManager : public Singleton<PoolManager> {
   PoolManager& Removeall();
 
   int IdleCount(PoolId poolID) const;
+  // The number of registers.
+  int m_Length() const { return static_cast<int>(poolRegister.size()); }
 
  private:
   std::map<PoolId, std::deque<Handle<Object>>> poolSaver;

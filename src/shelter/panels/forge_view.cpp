@@ -54,7 +54,10 @@ void ForgeView::ListRecipes(std::optional<ObjCate> cate) {
     dic_data = Hub().forgeData.GetForgeDic(true);
   }
   forgeNodes.clear();
-  for (const auto& [drawing, recipe] : dic_data) forgeNodes.push_back(recipe);
+  // In the order in which the recipes are listed, not that of their drawings' ids.
+  for (const ForgeData::ForgeNode& recipe : Hub().forgeData.forgeNodes) {
+    if (dic_data.contains(recipe.designDrawID)) forgeNodes.push_back(&recipe);
+  }
   std::ranges::stable_partition(forgeNodes, &ForgeData::ForgeNode::canForge);
 }
 

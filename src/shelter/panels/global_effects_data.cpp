@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app_utils.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
@@ -10,6 +11,7 @@ namespace lw::shelter {
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr float kCleanUpInterval = 60;
 constexpr double kSmallestCoinChange = 0.001;
 
 }  // namespace
@@ -17,6 +19,14 @@ constexpr double kSmallestCoinChange = 0.001;
 void GlobalEffectsData::OnCreate() {
   Singleton::OnCreate();
   InitConfig();
+  Start(CleanUp());
+}
+
+Routine GlobalEffectsData::CleanUp() {
+  while (_IsUpdate) {
+    co_await Seconds(kCleanUpInterval);
+    AppUtils::ClearMemory();
+  }
 }
 
 void GlobalEffectsData::OnDestroy() {

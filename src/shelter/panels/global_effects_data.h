@@ -1,4 +1,5 @@
-// The framework's display settings, and number texts with unit suffixes that are rebuilt only on a change.
+// The framework's display settings, its periodic return of unused memory, and number texts with unit suffixes
+// that are rebuilt only on a change.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ namespace lw::shelter {
 class GlobalEffectsData : public Singleton<GlobalEffectsData> {
  public:
   Unit _Unit;
-  bool _IsUpdate = false;
+  bool _IsUpdate = false;  // The clean-up goes on.
 
   void InitConfig();
 
@@ -35,6 +36,8 @@ class GlobalEffectsData : public Singleton<GlobalEffectsData> {
   void OnDestroy() override;
 
  private:
+  Routine CleanUp();
+
   double _CoinsUpdate = 0;
   int _CoinsUnit = 0;
   std::string _CoinsText = "0";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/tween.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 
@@ -21,13 +22,16 @@ void SliderLogic::OnCreate() {
 
 void SliderLogic::SetValue(float _value) {
   const float target = std::min(_value, 1.0F);
-  // Two glides at once would fight over the bar.
-  glide_.Kill();
+  // An earlier glide still moves `curValue` when its time is up, but only the latest moves the bar.
+  const int glide = ++latestGlide_;
   processValue = curValue;
   needProcess = true;
-  glide_ = tween::Value(*this, curValue, target, kGlideSeconds, [this](float value) { ShowValue(value); });
-  glide_.OnComplete(*this, [this, target] {
+  const auto show = [this, glide](float value) {
+    if (glide == latestGlide_) ShowValue(value);
+  };
+  tween::Value(*this, curValue, target, kGlideSeconds, show).OnComplete(*this, [this, glide, target] {
     preValue = std::exchange(curValue, target);
+    if (glide != latestGlide_) return;
     ShowValue(target);
     needProcess = false;
   });

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 
 namespace lw {
@@ -29,7 +28,7 @@ class SliderLogic : public Component {
  private:
   void ShowValue(float value);
 
-  Tween glide_;
+  int latestGlide_ = 0;
 };
 
 }  // namespace lw::shelter

@@ -2,11 +2,16 @@
 // when the application pauses and when it quits.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
 #include "core/singleton.h"
 #include "engine/platform/preferences.h"
+
+namespace pugi {
+class xml_document;
+}
 
 namespace lw::shelter {
 
@@ -60,6 +65,14 @@ class PlayerData : public Singleton<PlayerData> {
   static constexpr const char* radioDataPath = "sradiotower";
   static constexpr const char* forgeDataPath = "sforgedata";
 
+  // Each holds the XML last read or written for its file, and is named after that file.
+  static pugi::xml_document& r_shelterData() { return ElementOf(shelterDataPath); }
+  static pugi::xml_document& r_roleData() { return ElementOf(roleDataPath); }
+  static pugi::xml_document& r_storeHouseData() { return ElementOf(storeHouseDataPath); }
+  static pugi::xml_document& r_buffData() { return ElementOf(buffDataPath); }
+  static pugi::xml_document& r_radioData() { return ElementOf(radioDataPath); }
+  static pugi::xml_document& r_forgeData() { return ElementOf(forgeDataPath); }
+
   // Loaded at their first use in a run.
   static PlayerValues& Values();
   static void Load();
@@ -72,6 +85,9 @@ class PlayerData : public Singleton<PlayerData> {
   static void Save(std::string_view key, int value) { Prefs().SetInt(key, value); }
   static void Save(std::string_view key, double value) { Prefs().SetFloat(key, static_cast<float>(value)); }
   static void Save(std::string_view key, std::string_view value) { Prefs().SetString(key, value); }
+  // The store has no flags: one reads as false and is not written.
+  static bool Read(std::string_view /*key*/, std::same_as<bool> auto /*absent*/) { return false; }
+  static void Save(std::string_view /*key*/, std::same_as<bool> auto /*value*/) {}
 
   // Writes the amounts and the six files, and flushes the store. Until the hub has started it does nothing:
   // empty records would replace the player's.
@@ -97,6 +113,9 @@ class PlayerData : public Singleton<PlayerData> {
  protected:
   void OnPause() override;
   void OnQuit() override { Save(); }
+
+ private:
+  static pugi::xml_document& ElementOf(const char* file);
 };
 
 }  // namespace lw::shelter

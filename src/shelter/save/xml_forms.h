@@ -15,6 +15,16 @@ constexpr const char* RootName(const S_RadioTower&) { return "sradiotower"; }
 constexpr const char* RootName(const S_ForgeData&) { return "sforgedata"; }
 constexpr const char* RootName(const Flist&) { return "flist"; }
 
+// For an entry that stands alone. Within a list, it has the name that the list gives it.
+constexpr const char* RootName(const S_FloorData&) { return "floordata"; }
+constexpr const char* RootName(const S_RoleDataNode&) { return "sroledatanode"; }
+constexpr const char* RootName(const S_SlotData&) { return "sslotdata"; }
+constexpr const char* RootName(const S_ExtraDataNode&) { return "sextradatanode"; }
+constexpr const char* RootName(const S_ContainsData&) { return "containsdata"; }
+constexpr const char* RootName(const S_BuffNode&) { return "sbuffnode"; }
+constexpr const char* RootName(const S_ForgeNode&) { return "sforgenode"; }
+constexpr const char* RootName(const FileInfo&) { return "fileinfo"; }
+
 void Describe(auto& form, ObjectID& id) {
   form("pid", id.pID);
   form("oid", id.oID);

@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::size_t kKeyBytes = 32;
 
-const std::string& KeyArray() {
-  const std::string& key = AppSettings().GetString("shelter_key");
-  if (key.size() != kKeyBytes) throw ConfigError("the setting \"shelter_key\" must be 32 bytes long");
-  return key;
-}
-
 std::string ReadDecrypted(const std::filesystem::path& path) {
   const auto text = ReadFile(path);
   if (!text) throw FormatError("it cannot be read");
@@ -31,20 +25,20 @@ pugi::xml_node ChildOf(pugi::xml_node parent, const std::string& name) {
   return child;
 }
 
-void WriteElement(const std::filesystem::path& path, pugi::xml_node root) {
-  std::ostringstream text;
-  root.print(text, "  ");
-  XmlManager1::EncrtyptSaveXML(text.str(), path);
-}
-
 }  // namespace
 
+const std::string& XmlManager1::keyArray() {
+  const std::string& key = AppSettings().GetString("shelter_key");
+  if (key.size() != kKeyBytes) throw ConfigError("the setting \"shelter_key\" must be 32 bytes long");
+  return key;
+}
+
 std::string XmlManager1::Encrypt(std::string_view text) {
-  return EncodeBase64(EncryptAesEcb(text, KeyArray()));
+  return EncodeBase64(EncryptAesEcb(text, keyArray()));
 }
 
 std::string XmlManager1::Decrypt(std::string_view text) {
-  const std::string& key = KeyArray();
+  const std::string& key = keyArray();
   const auto cipher = DecodeBase64(text);
   const auto plain = cipher ? DecryptAesEcb(*cipher, key) : std::nullopt;
   if (!plain) throw FormatError("it cannot be decrypted");
@@ -110,19 +104,19 @@ void XmlManager1::InitFile(const Path& path, std::string_view text) {
 void XmlManager1::SetElementValue(const Path& path, pugi::xml_node root, const std::string& name,
                                   const std::string& valueName, const std::string& value) {
   ChildOf(ChildOf(root, name), valueName).text().set(value.c_str());
-  WriteElement(path, root);
+  EncrtyptSaveXML(XmlUtil::TextOf(root), path);
 }
 
 void XmlManager1::SetElementValue(const Path& path, pugi::xml_node root, const std::string& name,
                                   pugi::xml_node value) {
   for (const pugi::xml_node field : ChildOf(root, name))
     field.text().set(ChildOf(value, field.name()).child_value());
-  WriteElement(path, root);
+  EncrtyptSaveXML(XmlUtil::TextOf(root), path);
 }
 
 void XmlManager1::AddElement(const Path& path, pugi::xml_node root, pugi::xml_node value) {
   root.append_copy(value);
-  WriteElement(path, root);
+  EncrtyptSaveXML(XmlUtil::TextOf(root), path);
 }
 
 }  // namespace lw::shelter

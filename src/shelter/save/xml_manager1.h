@@ -55,6 +55,7 @@ class XmlManager1 {
   static void AddElement(const Path& path, pugi::xml_node root, pugi::xml_node value);
 
  private:
+  static const std::string& keyArray();
   static bool LoadFile(pugi::xml_document& element, std::string_view subfolder,
                        const std::function<void(std::string_view)>& adopt);
   static void SaveFile(pugi::xml_document& element, const std::string& xml, std::string_view subfolder);

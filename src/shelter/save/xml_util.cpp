@@ -95,14 +95,18 @@ struct Reader {
 
 }  // namespace
 
+std::string TextOf(pugi::xml_node element) {
+  std::ostringstream text;
+  element.print(text, "  ");
+  return std::string(Trim(text.view()));
+}
+
 template <class T>
 std::string Serializer(const T& record) {
   pugi::xml_document document;
   T described = record;  // The forms serve reading too, so they take nothing constant.
   Writer{document}(RootName(record), described);
-  std::ostringstream text;
-  document.print(text, "  ");
-  return text.str();
+  return TextOf(document);
 }
 
 template <class T>
@@ -146,5 +150,13 @@ LW_XML_RECORD(S_BuffData)
 LW_XML_RECORD(S_RadioTower)
 LW_XML_RECORD(S_ForgeData)
 LW_XML_RECORD(Flist)
+LW_XML_RECORD(S_FloorData)
+LW_XML_RECORD(S_RoleDataNode)
+LW_XML_RECORD(S_SlotData)
+LW_XML_RECORD(S_ExtraDataNode)
+LW_XML_RECORD(S_ContainsData)
+LW_XML_RECORD(S_BuffNode)
+LW_XML_RECORD(S_ForgeNode)
+LW_XML_RECORD(FileInfo)
 
 }  // namespace lw::shelter::XmlUtil

@@ -1,4 +1,4 @@
-// Turns the shelter's records into XML text and back. It knows the six file records and `Flist`.
+// Turns the shelter's records into XML text and back. It knows the save records and the sprite list.
 #pragma once
 
 #include <iosfwd>
@@ -6,9 +6,15 @@
 #include <string>
 #include <string_view>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace lw::shelter::XmlUtil {
 
-// Without an XML declaration.
+// Indented, from the opening tag to the closing one: without an XML declaration or a final line end.
+std::string TextOf(pugi::xml_node element);
+
 template <class T>
 std::string Serializer(const T& record);
 

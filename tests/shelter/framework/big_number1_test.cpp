@@ -94,7 +94,10 @@ TEST_F(CounterTest, AShakeShowsTheCounterForAWhile) {
   counter.fadeCanvas = group;
   counter.shakeAnimation = [](Object& object) { return tween::Shake(object, 0.3F, 4); };
   counter.ShakeText();
-  Wait(2.5F);
+  Step(2);
+  counter.ShakeText();
+  EXPECT_EQ(group.alpha, 1) << "the running fade is completed";
+  Wait(2.9F);
   EXPECT_EQ(group.alpha, 1);
   Wait(2);
   EXPECT_EQ(group.alpha, 0);

@@ -49,8 +49,10 @@ TEST_F(PoolTest, ATimedObjectReturnsAFullDurationAfterItWasLastTaken) {
 }
 
 TEST_F(PoolTest, ARegisterTakesItsPoolsWithIt) {
+  const int registers = pools.m_Length();
   source.Destroy();
   Step(2);
+  EXPECT_EQ(pools.m_Length(), registers - 1);
   EXPECT_EQ(pools.object().ChildCount(), 0);
   EXPECT_EQ(GetPool(PoolId::Elevator, true), nullptr);
   EXPECT_EQ(GetPool(PoolId::Particle_Boom, true), nullptr);

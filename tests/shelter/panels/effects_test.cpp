@@ -6,6 +6,7 @@
 #include "shelter/panels/general_data_view.h"
 #include "shelter/panels/global_effects_data.h"
 #include "shelter/panels/polygon_image.h"
+#include "shelter/panels/samples.h"
 #include "shelter/panels/widgets.h"
 
 namespace lw::test {
@@ -98,10 +99,48 @@ TEST_F(TopBar, FollowsTheStoreAndItsButtonsGrant) {
   EXPECT_TRUE(BuffManager::Instance()->NeedBuff(BuffCate::AD_WaterProductSpeed));
 }
 
+TEST(Bars, AGlideStartsWhereTheLastFinishedOneEnded) {
+  TestEngine engine;
+  Object& object = engine.AddRoot();
+  object.Add<Image>();
+  auto& bar = object.Add<SliderLogic>();
+  for (const float value : {0.5F, 0.7F, 1.5F}) {
+    bar.SetValue(value);
+    EXPECT_EQ(bar.processValue, value > 1 ? 0.5F : 0);
+    engine.Wait(0.7F);
+  }
+  EXPECT_TRUE(bar.needProcess);
+  engine.Wait(0.4F);
+  EXPECT_EQ(bar.curMat->GetFloat(Material::kProgress), 1);
+  EXPECT_FALSE(bar.needProcess);
+}
+
 TEST(Bars, NothingOfNothingIsEmptyAndSomethingOfNothingIsFull) {
   EXPECT_EQ(BarShare(0, 0), 0);
   EXPECT_EQ(BarShare(3, 0), 1);
   EXPECT_EQ(BarShare(1, 4), 0.25F);
+}
+
+TEST(ParticleCheck, SwapsThePicturesBelowTheActionAndReturnsTheEffect) {
+  TestEngine engine;
+  auto& pools = engine.AddRoot().Add<PoolManager>();
+  Object& effect = engine.AddRoot();
+  auto& other = effect.AddChild("smoke").Add<Particles>(ParticleSettings{});
+  auto& swapped =
+      effect.AddChild("group").AddChild("dongzuo").AddChild("sparks").Add<Particles>(ParticleSettings{});
+  pools.SetPools(PoolId::Particle_Merge, effect);
+  auto& check = engine.AddRoot().Add<TestEffectsChangeImg>();
+  check.canvasTrans = check.object();
+  check.test1 = LoadSprite("shelter/icon_food");
+  check.test2 = LoadSprite("shelter/icon_water");
+
+  for (const Sprite& expected : {check.test1, check.test2}) {
+    check.ChangeImage();
+    EXPECT_EQ(swapped.material().GetTexture(Material::kMainTexture), expected);
+    EXPECT_NE(other.material().GetTexture(Material::kMainTexture), expected);
+    engine.Wait(1.1F);
+    EXPECT_EQ(pools.IdleCount(PoolId::Particle_Merge), 1);
+  }
 }
 
 TEST(SkillChart, RunsCounterClockwiseFromTheTopAndIsHitOnlyInside) {

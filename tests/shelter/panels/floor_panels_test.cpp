@@ -179,6 +179,16 @@ TEST_F(ForgePanels, ListsWhatCanBePaidFirst) {
   EXPECT_EQ(materialRows, (std::vector{1, 2, 3}));
 }
 
+TEST_F(ForgePanels, KeepsTheOrderInWhichTheRecipesAreListed) {
+  ForgeData& table = hub().forgeData;
+  std::ranges::reverse(table.forgeNodes);
+  table.Init();
+  Open();
+  const auto& rows = ForgeView::Instance()->forgeNodes;
+  ASSERT_EQ(rows.size(), table.forgeNodes.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], &table.forgeNodes[i]) << i;
+}
+
 TEST_F(ForgePanels, AJobTakesItsMaterialsAndCancellingReturnsThem) {
   const ForgeData::ForgeNode& machete = *hub().forgeData.GetForgeInfo_ObjID(kMachete);
   Open();

@@ -57,6 +57,28 @@ TEST_F(ModalPanels, AFadingPanelTakesNoSecondTap) {
   EXPECT_EQ(hub().s_roleData.l_roleData.size(), 1U);
 }
 
+template <class Controller, class View>
+void ExpectToOpenAndClose(Object& window, Handle<View> Controller::*field) {
+  auto& view = window.Add<View>();
+  view._transHud = view._UIFrame = window.AddChild("hud").SetActive(false);
+  view.fadeCanvas = view._transHud->template Add<CanvasGroup>();
+  auto& controller = window.Add<Controller>();
+  controller.*field = view;
+
+  controller.EnableHud();
+  EXPECT_TRUE(Hub().IsDialogEnable && view._transHud->active());
+  controller.DisableHud();
+  tween::Complete(*view.fadeCanvas);
+  EXPECT_FALSE(Hub().IsDialogEnable || view._transHud->active() || view.isEnable);
+}
+
+TEST_F(ModalPanels, ThePatternsWorkAsTheyStand) {
+  ExpectToOpenAndClose(AddRoot(), &BaseView::_UI_BaseView);
+  ExpectToOpenAndClose(AddRoot(), &BaseFrameView::_UI_BaseFrameView);
+  ExpectToOpenAndClose(AddRoot(), &ScrollView::_UI_ScrollView);
+  ExpectToOpenAndClose(AddRoot(), &UpdateView::_UI_UpdateView);
+}
+
 // A view 400 high over cells 100 high, of which the pool has five and may make more.
 class RecyclingLists : public testing::Test, public TestShelter {
  protected:
@@ -131,7 +153,12 @@ TEST_F(RecyclingLists, RefillsFromEitherEnd) {
 }
 
 TEST_F(RecyclingLists, RefreshesInPlaceAndClearsItsObjects) {
-  list->ShowRows(4);
+  list->ShowRows(0);
+  list->totalCount = 4;
+  list->RefreshCells();
+  Step();
+  EXPECT_EQ(EdgeCells(), "Cell 0;Cell 3;") << "rows that come to a list which never had any";
+
   list->SetObjectsToFill(std::vector<std::any>{5, 10});
   list->totalCount = 2;
   list->RefreshCells();

@@ -105,6 +105,7 @@ TEST(PlayerData, OpensslDecryptsTheFilesToTheirXml) {
   EXPECT_EQ(DecryptedByOpenssl("sforgedata"),
             "<sforgedata><sforgenode><forgenode><floorindex>4</floorindex><objid>2001000</objid></forgenode>"
             "</sforgenode></sforgedata>");
+  EXPECT_STREQ(PlayerData::r_radioData().document_element().child_value("freecount"), "4");
   EXPECT_EQ(Prefs().GetString("KeyLastTimeOnline").size(), std::string_view("01/15/2026 12:00:00").size());
 }
 
@@ -233,6 +234,16 @@ TEST(PlayerData, AKeyOfTheWrongLengthStopsTheStartAndSparesTheFiles) {
   ReplaceFile(XmlManager1::GetFilePath("sforgedata"), "precious");
   EXPECT_THAT([&] { game.Start(); }, testing::ThrowsMessage<ConfigError>(HasSubstr("shelter_key")));
   EXPECT_EQ(ReadFile(XmlManager1::GetFilePath("sforgedata")), "precious");
+}
+
+TEST(XmlUtil, AnEntryStandsAloneUnderItsOwnNameAndKeepsEveryDigit) {
+  EXPECT_EQ(XmlUtil::Serializer(S_ForgeNode{4, kMachete}),
+            "<sforgenode>\n  <floorindex>4</floorindex>\n  <objid>2001000</objid>\n</sforgenode>");
+  EXPECT_THAT(XmlUtil::Serializer(S_RoleDataNode()), testing::StartsWith("<sroledatanode>"));
+  for (const float time : {12.1501045F, 3e-7F, 2e20F}) {
+    const S_BuffNode buff{BuffCate::AD_HP, time};
+    EXPECT_EQ(XmlUtil::Parse<S_BuffNode>(XmlUtil::Serializer(buff)).time, time);
+  }
 }
 
 TEST(XmlManager1, EditsElementsOfAnEncipheredFile) {
