@@ -107,7 +107,7 @@ TEST_F(UpgradeDialog, PaysEveryMilestonePassedInOneToast) {
   Open(kShaft1);
   Buy();
   EXPECT_EQ(Diamonds(), before);
-  EXPECT_EQ(game.TextOf("boostText"), "Next boost at level 10");
+  EXPECT_EQ(game.TextOf("boostText"), "Milestone at level 10");
 
   Press("btnStep50");
   Buy();

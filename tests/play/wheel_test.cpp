@@ -140,7 +140,7 @@ TEST_F(Wheel, RefusesWithoutDiamondsOrAVideo) {
   EXPECT_TRUE(game.ShowsText("Not enough diamonds"));
   sdk::Local().mediation.videosAvailable = false;
   Press("dial/btn2");
-  EXPECT_TRUE(game.ShowsText("No video is ready"));
+  EXPECT_TRUE(game.ShowsText("No ad is ready"));
   EXPECT_EQ(Diamonds(), 19);
   EXPECT_EQ(Spins(), 0);
 }

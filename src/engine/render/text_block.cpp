@@ -103,6 +103,7 @@ void TextBlock::Arrange(const Rect& area) {
   arrangedIn_ = area;
   fetchedFor_ = {};
   placed_.clear();
+  lineRects_.clear();
   quads_.clear();
   Fit({Limit(area.Size().x), Limit(area.Size().y)});
   lineCount_ = static_cast<int>(lines_.size());
@@ -134,6 +135,7 @@ void TextBlock::PlaceLine(const TextLine& line, const Rect& area, float middle) 
   const float slack = (area.Size().x - width) / 2 - OutlineEms() * size_;
   Vec2 pen(area.Center().x - width / 2, middle - kCapHeight * size_ / 2);
   if (align != Align::Center) pen.x += align == Align::Right ? slack : -slack;
+  lineRects_.push_back({pen, pen + Vec2(width, kCapHeight * size_)});
 
   const std::size_t quadsBefore = quads_.size();
   for (const ShapedGlyph& glyph : glyphs) {

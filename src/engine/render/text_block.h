@@ -29,6 +29,7 @@ class TextBlock {
   float size() const { return size_; }
   bool overflows() const { return overflows_; }
   int lineCount() const { return lineCount_; }
+  std::span<const Rect> lineRects() const { return lineRects_; }
   std::span<const Rect> quads() const { return quads_; }
 
  private:
@@ -66,6 +67,7 @@ class TextBlock {
   bool overflows_ = false;
   int lineCount_ = 0;
   std::vector<PlacedGlyph> placed_;
+  std::vector<Rect> lineRects_;
   std::vector<Rect> quads_;
   // The atlas generation and the rung that the placed glyphs point into.
   std::pair<int, int> fetchedFor_;

@@ -29,6 +29,7 @@ void Text::SetFont(std::string_view name) {
 bool Text::Overflows() { return Arranged().overflows(); }
 float Text::FittedSize() { return Arranged().size(); }
 int Text::LineCount() { return Arranged().lineCount(); }
+std::span<const Rect> Text::LineRects() { return Arranged().lineRects(); }
 std::span<const Rect> Text::QuadRects() { return Arranged().quads(); }
 
 void Text::Draw(DrawList& list, const Surface& surface) {

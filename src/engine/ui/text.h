@@ -32,6 +32,8 @@ class Text : public Graphic {
   bool Overflows();
   float FittedSize();
   int LineCount();
+  // The local rectangle of each line, from its baseline to the top of its capitals.
+  std::span<const Rect> LineRects();
   // The local rectangles of the `<quad>` tags, in the order of the tags.
   std::span<const Rect> QuadRects();
 

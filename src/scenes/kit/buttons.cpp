@@ -62,6 +62,20 @@ PricedButton PriceButton(Object& parent, std::string name, theme::Tint tint, std
   return {button, label, price.icon, price.text};
 }
 
+PricedButton StripPriceButton(Object& parent, std::string name, std::string_view key, std::string priceName,
+                              Color strip, const Place& place) {
+  Button& button = BlankButton(parent, std::move(name), theme::Tint::Green, place);
+  Object& face = FaceOf(button);
+  const Vec2 room = face.size();
+  const float height = room.y * 0.44F;
+  Text& label = Caption(face, key, theme::Outlined(28), Top(0, 3, room.x, height));
+  Image& ground = Panel(face, "strip", theme::kBlank, Bottom(0, room.y * 0.06F, room.x - 44, height));
+  ground.color = strip;
+  const AmountParts price = Amount(ground.object(), std::move(priceName), theme::kCoinIcon,
+                                   theme::Ink(27, Align::Center, theme::kWhite), Inset({8, 0, 8, 0}));
+  return {button, label, price.icon, price.text};
+}
+
 LabelledButton AdButton(Object& parent, std::string name, std::string_view key, const Place& place) {
   Button& button = BlankButton(parent, std::move(name), theme::Tint::Purple, place);
   Object& face = FaceOf(button);

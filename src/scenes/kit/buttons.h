@@ -38,6 +38,10 @@ LabelledButton MenuButton(Object& parent, std::string name, theme::Tint tint, st
 // The label above a price; about `theme::kPriceButtonHeight` high.
 PricedButton PriceButton(Object& parent, std::string name, theme::Tint tint, std::string_view key,
                          std::string_view currencyIcon, const Place& place);
+// A green one for coins. Its price stands on a strip of the colour `strip`, so that it can still be read when
+// the view turns it red and the button grey.
+PricedButton StripPriceButton(Object& parent, std::string name, std::string_view key, std::string priceName,
+                              Color strip, const Place& place);
 // Purple and with a video icon, so that the player knows an ad will play.
 LabelledButton AdButton(Object& parent, std::string name, std::string_view key, const Place& place);
 Button& CloseButton(Object& parent, std::string name, const Place& place);

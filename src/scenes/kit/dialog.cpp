@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kTitleHeight = 78;
 constexpr float kCloseSide = 68;
+constexpr float kDimOverCounters = 0.12F;
 
 Place CloseCorner() { return TopRight(-10, -22, kCloseSide, kCloseSide); }
 
@@ -28,6 +29,12 @@ Object& Backdrop(Object& window) {
   return backdrop;
 }
 
+void BackdropBelowCounters(Object& window) {
+  Object& backdrop = Backdrop(window);
+  backdrop.Get<Image>()->color.a = kDimOverCounters;
+  Box(backdrop, "shade", Inset({0, theme::kTopBarHeight, 0, 0})).Add<Image>(theme::kDim);
+}
+
 DialogParts Frame(Object& parent, std::string_view titleKey, Vec2 size) {
   Image& wood = Panel(parent, "frame", theme::kFrame, At(0, -14, size.x, size.y));
   wood.catchesTaps = true;
@@ -42,7 +49,7 @@ DialogParts Frame(Object& parent, std::string_view titleKey, Vec2 size) {
 
 DialogParts Dialog(Object& window, std::string_view titleKey, Vec2 size) {
   window.Add<WinAnimation>();
-  Backdrop(window);
+  BackdropBelowCounters(window);
   return Frame(window, titleKey, size);
 }
 

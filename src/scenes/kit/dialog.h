@@ -19,6 +19,8 @@ struct DialogParts {
 
 // Dims the whole screen and catches every tap on it, whatever the window's scale. It fades as that shrinks.
 Object& Backdrop(Object& window);
+// The same, but the top bar stays bright enough to read what is left to spend, also under several windows.
+void BackdropBelowCounters(Object& window);
 
 // Wood, paper, a title plate and a close button, in the middle of `parent`.
 DialogParts Frame(Object& parent, std::string_view titleKey, Vec2 size);

@@ -16,6 +16,8 @@ inline constexpr Color kGain = Color::Hex(0x2A8A2E);
 inline constexpr Color kWarning = Color::Hex(0xD23B3B);
 inline constexpr Color kGold = Color::Hex(0xFFE066);
 inline constexpr Color kNight = Color::Hex(0x171330);
+// Dark enough for pure red to be read on it.
+inline constexpr Color kDarkStrip = Color::Hex(0x07050E);
 inline constexpr Color kDim = Color::Hex(0x120C24, 0.66F);
 
 // Green buys or confirms, blue leads somewhere, amber stands out, red closes or sells, purple plays an ad.

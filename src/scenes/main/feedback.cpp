@@ -16,10 +16,12 @@ using namespace theme;
 
 constexpr int kFlyingIcons = 8;
 constexpr float kBurstSeconds = 0.5F;
+// Below the title of even the smallest dialog, and above the buttons at its foot.
+constexpr float kToastsTop = 446;
 
 void BuildToast(Object& toast) {
-  toast.Sized(540, 68).Add<Image>(kPill);
-  toast.Add<PromptView>().infoText = Label(toast, "infoText", Wrapped(Outlined()), Inset({24, 4, 24, 4}));
+  toast.Sized(500, 76).Add<Image>(LoadSprite("ui/toast"));
+  toast.Add<PromptView>().infoText = Label(toast, "infoText", Wrapped(Outlined()), Inset({26, 8, 26, 8}));
 }
 
 // The golden angle spreads any number of icons evenly over a disc.
@@ -64,7 +66,7 @@ void AddFeedback(MainScene& main) {
   views.goldEffect = CurrencyFlight(layer, "goldEffect", kCoinIcon, *views.gameCoinValue);
   views.diamondEffect = CurrencyFlight(layer, "diamondEffect", kDiamondIcon, *views.gameMoneyValue);
 
-  Object& toasts = Box(layer, "promptContent", Top(0, kTopBarHeight + 4, 540, 400));
+  Object& toasts = Box(layer, "promptContent", Top(0, kToastsTop, 540, 400));
   toasts.Add<ColumnLayout>(LineOptions{.spacing = 8, .align = anchor::kTop});
   views.promptContent = toasts;
   views.promptTemplate = BuildToast;

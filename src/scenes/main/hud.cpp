@@ -103,7 +103,7 @@ void AddSkyButtons(MainScene& main) {
 
   views.signBtn = add("signBtn", "Icon/icon_calendar", "MenuSignIn", &ViewManager::OpenSignView);
   add("btnWheel", "Icon/icon_wheel", "MenuWheel", &ViewManager::OpenDialView);
-  add("btnAdBoost", "Icon/icon_boost2", "MenuAdBoost", &ViewManager::OpenADBoost);
+  add("btnAdBoost", "Icon/icon_double", "MenuAdBoost", &ViewManager::OpenADBoost);
   Object& achievements =
       add("btnAchievements", "Icon/icon_trophy", "MenuAchievements", &ViewManager::OpenAchievement);
   views.achievementEffect = Badge(achievements, "achievementEffect");

@@ -23,10 +23,10 @@ Guide& AddHand(MainScene& main) {
   Object& veil = Veil(main.root, "guide", order::kTutorialDim, 0.5F);
   Object& hand = veil.AddChild("target");
   hand.Add<Canvas>(order::kTutorialHand);
-  Picture(hand, "ring", "ui/ring", Sized(92, 92))
+  Panel(hand, "ring", "ui/ring", Inset(-14))
       .object()
-      .Add<IdleMotion>(IdleMotion::Kind::Throb, 0.16F, 0.9F);
-  Picture(hand, "hand", "textures/hand", At(14, -76, 90, 110))
+      .Add<IdleMotion>(IdleMotion::Kind::Throb, 0.04F, 0.9F);
+  Picture(hand, "hand", "textures/hand", Bottom(0, -104, 90, 110))
       .object()
       .Add<IdleMotion>(IdleMotion::Kind::Bob, 10.0F, 0.9F);
 

@@ -13,6 +13,7 @@ constexpr float kWidth = kScreenSize.x;
 constexpr float kBottom = kScreenSize.y + MainView::kDeepestScroll;
 constexpr float kLayerHeight = 2 * MainView::height;
 constexpr int kFindKinds = 4;
+constexpr Color kChalk = Color::Hex(0xFFE9A0, 0.35F);
 
 struct Palette {
   Color cloud;
@@ -71,6 +72,31 @@ void AddFinds(Object& rock, MineType mine) {
   }
 }
 
+// Shows a floor's outline until the offer of a new shaft has come down to it.
+class ShownUntilOffered : public Visual {
+ public:
+  explicit ShownUntilOffered(int floor) : floor_(floor) {}
+
+  void Adjust(Presentation& presentation) const override {
+    if (floor_ <= ViewBase::mainView()->ShaftCount() + 1) presentation.surface.alpha = 0;
+  }
+
+ private:
+  int floor_;
+};
+
+// The surveyor's marks for the shafts to come, so that the rock below the mine promises something.
+void AddPlannedShafts(Object& rock) {
+  for (int floor = 3; floor <= MainView::kMaxShafts; ++floor) {
+    const float depth = kShaftsTop + 108 + MainView::height * static_cast<float>(floor - 1);
+    Object& plan = Panel(rock, "plannedShaft", "mine/planned", Around(kRowsX - 78, depth, 536, 140)).object();
+    plan.Add<Cull>();
+    plan.Add<ShownUntilOffered>(floor);
+    Picture(plan, "pickaxe", "Icon/icon_pickaxe", Right(30, 0, 60, 60)).color = kChalk;
+    Label(plan, "floor", theme::Ink(48, Align::Left, kChalk), Left(30, 0, 90, 70)).SetText(std::to_string(floor));
+  }
+}
+
 }  // namespace
 
 void AddSky(Object& content, MineType mine) {
@@ -98,6 +124,7 @@ void AddRock(Object& content, MineType mine) {
     if (layer > 0) Panel(stone.object(), "seam", "mine/stratum", Top(0, -38, kWidth, 40)).color = stone.color;
     Panel(stone.object(), "grain", "mine/grain", Inset()).tiled = true;
   }
+  AddPlannedShafts(rock);
   AddFinds(rock, mine);
   Panel(rock, "turf", Art("turf", mine), TopLeft(0, kGround - 2, kWidth, 36));
 }

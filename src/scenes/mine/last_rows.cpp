@@ -16,7 +16,7 @@ constexpr float kButtonWidth = 276;
 void AddUnlockButton(Object& row, ShaftLockView& view) {
   view.btn1 = Box(row, "btn1", Sized(kButtonWidth, kPriceButtonHeight));
   const PricedButton unlock =
-      PriceButton(*view.btn1, "unlockBtn", Tint::Green, "NewShaft", kCoinIcon, Inset());
+      StripPriceButton(*view.btn1, "unlockBtn", "NewShaft", "price", kDarkStrip, Inset());
   view.unlockBtn = unlock.button.Calls(view, &ShaftLockView::UnlockClick);
   view.valueText = unlock.price;
   unlock.price.object().SetName("valueText");
@@ -56,7 +56,7 @@ void BuildBarrierRow(Object& row) {
   view.timeTxt = Amount(sign, "timeTxt", "Icon/icon_clock", Outlined(), Bottom(0, 16, 184, 36)).text;
 
   constexpr Place kButton = At(184, 0, 260, kPriceButtonHeight);
-  const PricedButton pay = PriceButton(wall, "barrierBtn", Tint::Green, "BarrierClear", kCoinIcon, kButton);
+  const PricedButton pay = StripPriceButton(wall, "barrierBtn", "BarrierClear", "price", kDarkStrip, kButton);
   view.barrierBtn = pay.button.Calls(view, &ShaftBarrierView::BarrierClick);
   view.costPanel = pay.button.object();
   view.valueTxt = pay.price;

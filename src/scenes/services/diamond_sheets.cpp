@@ -14,7 +14,7 @@ constexpr float kContentWidth = 520;
 constexpr TextStyle kNote = Wrapped(Ink(kBodySize - 2, Align::Center, kFadedInk));
 
 DialogParts Sheet(Object& screen, std::string_view titleKey, float height, std::string closeName) {
-  Backdrop(screen.Fill());
+  BackdropBelowCounters(screen.Fill());
   const DialogParts sheet = Frame(screen, titleKey, {kContentWidth + 72, height});
   sheet.close.object().SetName(std::move(closeName));
   return sheet;

@@ -28,6 +28,7 @@ class MainView : public ViewBase {
 
   // Null until the rows are built.
   [[nodiscard]] Object* GetFirstShaft() const;
+  [[nodiscard]] int ShaftCount() const { return static_cast<int>(shaftList.size()); }
   void UnlockNewShaft();
   void SetLockShaftActive(bool active);
   // `stationIndex` picks among shafts.
@@ -63,7 +64,6 @@ class MainView : public ViewBase {
   void OnResume() override;
 
  private:
-  [[nodiscard]] int ShaftCount() const { return static_cast<int>(shaftList.size()); }
   void CreateMissingShafts(bool showEffect);
   void CreateShaft(bool showEffect);
   void PlaceLastRows();

@@ -96,6 +96,7 @@ void Guide::ResetGuidePos(float ylengh, float xlengh) {
   canvas.overrideSorting = true;
 
   const Vec2 point = ScreenPointOf(*spot_) + Vec2(xlengh, ylengh);
+  target->SetSize(ScreenRectOf(*spot_).Size());
   target->SetPosition(ScreenToLocal(object(), point));
   target->SetRotation(point.y < kLowestUpwardHand ? 180.0F : 0.0F);
 }

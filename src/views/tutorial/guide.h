@@ -28,7 +28,7 @@ class Guide : public ViewBase, public GuideTargets {
   // Lifts the target, and places the hand at this offset from its origin.
   void ResetGuidePos(float ylengh, float xlengh);
 
-  // The hand; its origin is the fingertip.
+  // Laid over what is to be tapped. It carries a ring around that, and the hand at its edge.
   Handle<Object> target;
   // A sorting order above that of the dimming layer.
   int liftedOrder = 0;

@@ -49,7 +49,9 @@ CarditemView2& BigCard(Object& body) {
       LabelledBar(*view.proGO, "proImg", "proText", 22, Bottom(0, 2, kColumn, 32));
   view.proImg = copies.fill;
   view.proText = copies.text;
-  view.lockedHint = Caption(big, "CardLocked", Ink(22), foot).object();
+  view.lockedHint = Panel(big, "lockedHint", kWell, BottomRight(0, 0, kColumn, 112)).object();
+  Picture(*view.lockedHint, "chest", "chest/chest_2", Left(14, 0, 84, 84));
+  Caption(*view.lockedHint, "CardLocked", Wrapped(Ink(22, Align::Left)), Inset({110, 8, 12, 8}));
   return view;
 }
 

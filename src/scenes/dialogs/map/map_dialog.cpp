@@ -43,8 +43,9 @@ Image& AddLock(Object& island, MineType mine) {
   const float height = onIsland.offset.y - kIslandSize.y / 2;
   Object& sign = Panel(lock.object(), "sign", kPill, At(0, height, onIsland.size.x, 68)).object();
   Label(sign, "mineName", Outlined(22), Top(0, 5, 214, 30)).SetText(MineName(mine));
-  Label(sign, "condition", Outlined(18, Align::Center, kGold), Bottom(0, 7, 214, 26))
-      .SetText(Localize("MapCondition", MineName(LMineManager::GetPreMineType(mine))));
+  Text& condition = Label(sign, "condition", Outlined(18, Align::Center, kGold), Bottom(0, 7, 214, 26));
+  if (const MineType before = LMineManager::GetPreMineType(mine); IsMine(before))
+    condition.SetText(Localize("MapCondition", MineName(before)));
   return lock;
 }
 

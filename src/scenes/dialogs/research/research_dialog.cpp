@@ -89,7 +89,7 @@ void AddTree(Object& body, ResearchCenterView& view) {
   for (const MineType mine : kAllMines) {
     const float y = PlaceOf(SkillOf(mine, kColours.front())).y;
     Picture(*view.content, "mine", MineIconPath(mine), At(-238, y + 12, 66, 66));
-    Label(*view.content, "mineName", Outlined(16), At(-238, y - 36, 108, 24)).SetText(MineName(mine));
+    Label(*view.content, "mineName", Outlined(16), At(-238, y - 36, 116, 24)).SetText(MineName(mine));
     for (const SkillpointType colour : kColours) {
       const SkillItemInfo* skill = LResearchManager::GetSkillItemInfo(SkillOf(mine, colour), 1);
       if (!skill) continue;

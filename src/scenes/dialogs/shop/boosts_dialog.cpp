@@ -34,11 +34,11 @@ void BuildRunningTile(Object& tile) {
   tile.SetSize(kRunningSize);
   auto& view = tile.Add<BoostUsingView>();
   Plate(tile, "plate", Tint::Amber, Inset());
-  view.icon = Picture(tile, "icon", {}, Top(0, 6, 78, 78));
+  view.icon = Picture(tile, "icon", {}, Top(0, 4, 70, 70));
   view.icon->object().Add<IdleMotion>(IdleMotion::Kind::Throb, 0.05F, 1.0F);
-  Object& pill = Panel(tile, "pill", kBlank, Bottom(0, 6, 110, 28)).object();
+  Object& pill = Panel(tile, "pill", kBlank, Bottom(0, 5, 112, 40)).object();
   pill.Get<Image>()->color = kNight;
-  view.duration = Label(pill, "duration", Ink(17, Align::Center, kWhite), Inset({4, 0, 4, 0}));
+  view.duration = Label(pill, "duration", Wrapped(Ink(17, Align::Center, kWhite)), Inset({2, 0, 2, 0}));
 }
 
 Object& RunningGrid(Object& well, std::string name) {

@@ -37,17 +37,4 @@ Object& Vacancy(Object& parent, std::string name, std::string_view key) {
   return vacancy;
 }
 
-PricedButton StripPriceButton(Object& parent, std::string name, std::string_view key, std::string priceName,
-                              Color strip, const Place& place) {
-  Button& button = BlankButton(parent, std::move(name), Tint::Green, place);
-  Object& face = Box(button.object(), "face", Inset(kOnFace));
-  const float width = face.size().x;
-  Text& label = Caption(face, key, Outlined(28), Top(0, 3, width, 44));
-  Image& ground = Panel(face, "strip", kBlank, Bottom(0, 7, width - 44, 42));
-  ground.color = strip;
-  const AmountParts price = Amount(ground.object(), std::move(priceName), kCoinIcon,
-                                   Ink(27, Align::Center, kWhite), Inset({8, 0, 8, 0}));
-  return {button, label, price.icon, price.text};
-}
-
 }  // namespace lw

@@ -7,8 +7,6 @@
 namespace lw {
 
 inline constexpr Vec2 kManagerCardSize{600, 140};
-// Dark enough for pure red to be read on it.
-inline constexpr Color kDarkStrip = Color::Hex(0x07050E);
 
 // The portrait on its plate, with the rank across its foot.
 Object& ManagerPortrait(Object& parent, ManagerCard& card, const kit::Place& place);
@@ -23,10 +21,5 @@ SkillLines ManagerProfile(Object& box, ManagerCard& card, std::string effectName
 
 // An empty chair and a few words, for a station without a manager.
 Object& Vacancy(Object& parent, std::string name, std::string_view key);
-
-// A label above a price that stands on a strip of its own, where any colour that a view gives it is readable.
-// `strip` is the colour of that.
-kit::PricedButton StripPriceButton(Object& parent, std::string name, std::string_view key,
-                                   std::string priceName, Color strip, const kit::Place& place);
 
 }  // namespace lw

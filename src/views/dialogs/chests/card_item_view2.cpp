@@ -43,6 +43,7 @@ void CarditemView2::RefreshView() {
   ShowQuality();
 
   const bool owned = card.level > 0;
+  additionText->object().parent()->SetActive(owned);
   proGO->SetActive(owned);
   lockedHint->SetActive(!owned);
   lockImg->object().SetActive(!owned);
