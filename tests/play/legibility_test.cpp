@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/localize.h"
 #include "data/config/l_boost_manager.h"
 #include "data/config/l_chest_manager.h"
 #include "data/config/l_research_manager.h"
@@ -19,7 +20,7 @@ namespace lw {
 namespace {
 
 constexpr float kSmallestLegibleSize = 15;
-constexpr int kShaftsAboveTheFirstBarrier = 5;
+constexpr int kShaftsAboveTheFirstBarrier = 4;
 constexpr std::array kWorkers{CardType::Elevator, CardType::Miner, CardType::Transporter};
 
 struct Line {
@@ -83,7 +84,7 @@ class Legibility : public test::MineFixture, public testing::WithParamInterface<
   void Read(double afterSeconds = kWindowSeconds) {
     game.Wait(afterSeconds);
     faults.merge(FaultsOfTexts(game.stage().root()));
-    for (const auto& window : Views().object().Find("windows")->children()) {
+    for (const auto& window : Views().settingView->parent()->children()) {
       if (window->activeSelf()) windowsRead.insert(window->name());
     }
     for (const std::string& line : RecentLog()) {
@@ -168,7 +169,7 @@ class Legibility : public test::MineFixture, public testing::WithParamInterface<
     ReadMapAndResearch();
     ReadChestsAndCards();
     Open(&ViewManager::OpenSettingView);
-    for (const auto& window : Views().object().Find("windows")->children())
+    for (const auto& window : Views().settingView->parent()->children())
       EXPECT_THAT(windowsRead, testing::Contains(window->name()));
   }
 
@@ -240,6 +241,7 @@ TEST_P(Legibility, OfATycoonsGame) {
   for (const MineType mine : kAllMines) {
     if (mine == MineType::Ruby) ZGameDataMgr::_barrierMgr().GetBarrierInfo(mine)->ChangeState(BarrierStatus::Unlocking);
     ReadMine(mine);
+    EXPECT_EQ(game.ShowsText(Localize("BarrierName")), mine != kMine);
   }
   Open(&ViewManager::OpenPrestigeWin);
   Visit(kMine);

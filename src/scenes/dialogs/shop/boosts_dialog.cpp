@@ -38,7 +38,7 @@ void BuildRunningTile(Object& tile) {
   view.icon->object().Add<IdleMotion>(IdleMotion::Kind::Throb, 0.05F, 1.0F);
   Object& pill = Panel(tile, "pill", kBlank, Bottom(0, 5, 112, 40)).object();
   pill.Get<Image>()->color = kNight;
-  view.duration = Label(pill, "duration", Wrapped(Ink(17, Align::Center, kWhite)), Inset({2, 0, 2, 0}));
+  view.duration = Label(pill, "duration", Wrapped(Ink(16, Align::Center, kWhite)), Inset({2, 0, 2, 0}));
 }
 
 Object& RunningGrid(Object& well, std::string name) {
