@@ -60,9 +60,11 @@ std::set<std::string> FaultsOfTexts(const Object& root) {
     if (text->Overflows()) faults.insert(where + " overflows");
     if (text->FittedSize() < kSmallestLegibleSize) faults.insert(where + " is too small");
     if (text->text().find('{') != std::string::npos) faults.insert(where + " has an unfilled placeholder");
-    // Workers walk past each other with their loads, the mine scrolls under the bars, and toasts lie over anything.
+    // Workers walk past each other with their loads, the mine scrolls under the bars, and toasts lie over
+    // anything.
     if (where.starts_with("Mine") || where.starts_with("Main/feedback")) continue;
-    for (const Rect& line : text->LineRects()) lines.push_back({text, surface.toScreen.Bounds(line), surface.clip});
+    for (const Rect& line : text->LineRects())
+      lines.push_back({text, surface.toScreen.Bounds(line), surface.clip});
   }
   for (auto a = lines.begin(); a != lines.end(); ++a) {
     for (auto b = lines.begin(); b != a; ++b) {
@@ -239,7 +241,8 @@ TEST_P(Legibility, OfATycoonsGame) {
     Develop(mine, mine == kMine ? MainView::kMaxShafts : kShaftsAboveTheFirstBarrier);
   }
   for (const MineType mine : kAllMines) {
-    if (mine == MineType::Ruby) ZGameDataMgr::_barrierMgr().GetBarrierInfo(mine)->ChangeState(BarrierStatus::Unlocking);
+    if (mine == MineType::Ruby)
+      ZGameDataMgr::_barrierMgr().GetBarrierInfo(mine)->ChangeState(BarrierStatus::Unlocking);
     ReadMine(mine);
     EXPECT_EQ(game.ShowsText(Localize("BarrierName")), mine != kMine);
   }

@@ -53,11 +53,12 @@ Words NamesInTheSources() {
 
 // Names of scenes, objects, ad placements and tracked events, which only look like keys.
 const Words kNotResources{
-    "Launch", "Main", "Services", "TavoAdManager", "TrackManager", "EventTrackCenter", "NativeAdManager",
-    "AdBoost", "Row", "Track", "Counter", "Max", "Level", "Income", "Diamonds", "Chinese",
-    "None", "Gold", "Diamond", "Ruby", "Sapphire", "Crystal",
-    "ShaftUnlock", "ShaftBarrier", "Offline", "Achievement", "Dial", "ClearBuffTime", "SellManager", "UseBuff",
-    "HireManager", "Adboost", "BuyBoost", "DiamondStore"};
+    "Launch",          "Main",        "Services", "TavoAdManager", "TrackManager", "EventTrackCenter",
+    "NativeAdManager", "AdBoost",     "Row",      "Track",         "Counter",      "Max",
+    "Level",           "Income",      "Diamonds", "Chinese",       "None",         "Gold",
+    "Diamond",         "Ruby",        "Sapphire", "Crystal",       "ShaftUnlock",  "ShaftBarrier",
+    "Offline",         "Achievement", "Dial",     "ClearBuffTime", "SellManager",  "UseBuff",
+    "HireManager",     "Adboost",     "BuyBoost", "DiamondStore"};
 
 template <class Id>
 std::string Digits(Id id) {
@@ -80,15 +81,18 @@ std::map<std::string, Words> Families() {
   for (const MineType mine : kAllMines) {
     const std::string id = Digits(mine);
     add({"MineName", "Icon/icon_mine", "map/island", "mine/sky", "mine/country", "mine/turf", "mine/seam",
-         "mine/ore", "mine/heap", "mine/tower", "mine/warehouse"}, {id});
+         "mine/ore", "mine/heap", "mine/tower", "mine/warehouse"},
+        {id});
     add({"textures/Mine"}, {id + "_unlock"});
     add({"Icon/mine"}, {id + "_quarter", id + "_half", id + "_more", id + "_full"});
   }
   for (const auto& [id, card] : LChestManager::cardInfos()) {
     constexpr std::array kFigures{"Elevator/", "miner/miner_", "transporter/transporter_"};
-    add({"CardName", "CardDes", "chest/card_", kFigures.at(static_cast<std::size_t>(card.cardType()))}, {Digits(id)});
+    add({"CardName", "CardDes", "chest/card_", kFigures.at(static_cast<std::size_t>(card.cardType()))},
+        {Digits(id)});
     add({"CardType", "CardTab"}, {Digits(card.cardType())});
-    add({"CardQuality", "chest/card_bg_", "chest/card_lock_", "chest/card_progress_"}, {Digits(card.quality())});
+    add({"CardQuality", "chest/card_bg_", "chest/card_lock_", "chest/card_progress_"},
+        {Digits(card.quality())});
   }
   for (int id = 0; id < 100; ++id) {
     if (LResearchManager::GetSkillItemInfo(id, 1)) add({"SkillEffectDes", "Research/skill_"}, {Digits(id)});
@@ -98,9 +102,12 @@ std::map<std::string, Words> Families() {
   for (auto task = LTaskManager::GetTaskItem(LTaskManager::GetDefaultTaskID()); task;
        task = LTaskManager::GetNextTask(task->taskID()))
     add({"TaskDes"}, {Digits(task->taskID())});
-  for (const auto& [chain, tier] : LAchievement::GetInitAchievementItems()) add({"AchievementDes"}, {Digits(chain)});
-  for (const BoostItem& boost : LBoostManager::GetEnumerator()) add({"Icon/icon_boost"}, {Digits(boost.multiple())});
-  for (const PurcaseInfo& pack : LBoostManager::GetPurchaseEnumerator()) add({"Icon/icon_diamond_"}, {pack.name});
+  for (const auto& [chain, tier] : LAchievement::GetInitAchievementItems())
+    add({"AchievementDes"}, {Digits(chain)});
+  for (const BoostItem& boost : LBoostManager::GetEnumerator())
+    add({"Icon/icon_boost"}, {Digits(boost.multiple())});
+  for (const PurcaseInfo& pack : LBoostManager::GetPurchaseEnumerator())
+    add({"Icon/icon_diamond_"}, {pack.name});
   for (const SkillShopItem& pack : LResearchManager::GetSkillpointEnumerator())
     add({"LabSkillpoint", "Icon/icon_skillpoint_"}, {Digits(pack.pointType())});
   for (const std::string& figure : Numbers(1, 6)) add({"manager/xizhuang"}, {figure + "_SkeletonData"});
@@ -149,7 +156,8 @@ TEST(MiningGameResources, AllThatTheCodeAndTheTablesNameExistInBothLanguages) {
       if (name.find('/') != name.npos) continue;
       static const std::regex kPlaceholder(R"((\{\d\}))");
       const Words found = Matches(Localize(name), kPlaceholder);
-      EXPECT_EQ(placeholders.emplace(name, found).first->second, found) << name << " differs from the English";
+      EXPECT_EQ(placeholders.emplace(name, found).first->second, found)
+          << name << " differs from the English";
     }
   }
 }

@@ -23,9 +23,7 @@ Guide& AddHand(MainScene& main) {
   Object& veil = Veil(main.root, "guide", order::kTutorialDim, 0.5F);
   Object& hand = veil.AddChild("target");
   hand.Add<Canvas>(order::kTutorialHand);
-  Panel(hand, "ring", "ui/ring", Inset(-14))
-      .object()
-      .Add<IdleMotion>(IdleMotion::Kind::Throb, 0.04F, 0.9F);
+  Panel(hand, "ring", "ui/ring", Inset(-14)).object().Add<IdleMotion>(IdleMotion::Kind::Throb, 0.04F, 0.9F);
   Picture(hand, "hand", "textures/hand", Bottom(0, -104, 90, 110))
       .object()
       .Add<IdleMotion>(IdleMotion::Kind::Bob, 10.0F, 0.9F);

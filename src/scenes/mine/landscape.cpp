@@ -93,7 +93,8 @@ void AddPlannedShafts(Object& rock) {
     plan.Add<Cull>();
     plan.Add<ShownUntilOffered>(floor);
     Picture(plan, "pickaxe", "Icon/icon_pickaxe", Right(30, 0, 60, 60)).color = kChalk;
-    Label(plan, "floor", theme::Ink(48, Align::Left, kChalk), Left(30, 0, 90, 70)).SetText(std::to_string(floor));
+    Label(plan, "floor", theme::Ink(48, Align::Left, kChalk), Left(30, 0, 90, 70))
+        .SetText(std::to_string(floor));
   }
 }
 
