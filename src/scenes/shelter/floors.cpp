@@ -2,28 +2,22 @@
 
 #include "engine/render/collider.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shelter/floor_signs.h"
 #include "scenes/shelter/rooms.h"
 #include "scenes/shelter/world_layout.h"
-#include "shelter/application_manager.h"
-#include "shelter/framework/application_language.h"
 #include "shelter/world/elevator_action.h"
-#include "shelter/world/floor_signs.h"
 #include "shelter/world/forge_floor.h"
-#include "shelter/world/marker_effects.h"
 
 namespace lw::shelter {
 namespace {
 
 using namespace kit;
 using namespace layout;
-using namespace theme;
 
 constexpr float kShaftMiddle = 82;
-constexpr float kBeamMiddle = 17;
 constexpr float kStationWidth = 460;
 constexpr float kTowerMiddle = 300;
 constexpr float kTowerHeight = 270;
-constexpr Color kLightsLow = Color::Hex(0x120C24, 0.3F);
 
 // Makes a part of the floor's drawing answer taps.
 void AddTapArea(Object& floor, const Place& area) {
@@ -65,90 +59,6 @@ void AddShell(Object& floor, Object& art, FloorCate cate) {
   AddTapArea(floor, OnFloor(360, 125, kFloorSize.x, kFloorSize.y));
 }
 
-Object& BeamPlate(Object& parent, std::string name, float left, float width) {
-  return Panel(parent, std::move(name), "shelter/world/plate",
-               OnFloor(left + width / 2, kBeamMiddle, width, 30))
-      .object();
-}
-
-void AddSigns(Floor& floor, Object& art, FloorCate cate) {
-  Object& number = Panel(art, "number", "shelter/world/number", OnFloor(178, kBeamMiddle, 60, 36)).object();
-  floor.t_floor = Label(number, "t_floor", Ink(kSmallSize), Inset({6, 0, 6, 0}));
-  Label(BeamPlate(art, "name", 212, 196), "t_name", Outlined(kSmallSize), Inset({10, 0, 10, 0}))
-      .SetText(Hub().GetFloorName(cate));
-  Object& level = BeamPlate(art, "level", 412, 92).SetActive(IsProductionFloor(cate));
-  floor.t_level = Label(level, "t_level", Outlined(kSmallSize, Align::Center, kGold), Inset({8, 0, 8, 0}));
-}
-
-Object& Marker(Object& parent, std::string_view picture, const Place& place) {
-  Object& marker = Panel(parent, "marker", picture, place).object();
-  marker.Add<Canvas>(kMarkers);
-  marker.Add<IdleMotion>(IdleMotion::Kind::Bob, 5, 1.1F);
-  return marker;
-}
-
-// Of what the floor makes.
-void AddProductIcon(Floor& floor, Object& parent, FloorCate cate, const Place& place) {
-  Image& icon = Picture(parent, "product", {}, place);
-  if (cate == FloorCate::WeaponFactory) icon.object().Add<ForgeJobIcon>(static_cast<ForgeFloor&>(floor));
-  if (IsProductionFloor(cate)) icon.SetSprite(Hub().GetResIcon(Hub().GetFloorData(cate)->productCate));
-}
-
-void BuildWork(Floor& floor, Object& work, FloorCate cate) {
-  AddSignsOfWork(work, cate);
-  auto& countdown = work.Add<FloorCountdown>();
-  countdown.floor = floor;
-  countdown.img_progress = ProgressBar(work, "img_progress", Tint::Green, OnFloor(622, kBeamMiddle, 156, 28));
-  countdown.t_time = Label(work, "t_time", Outlined(kSmallSize), OnFloor(626, kBeamMiddle, 120, 28));
-  AddProductIcon(floor, work, cate, OnFloor(540, kBeamMiddle, 40, 40));
-}
-
-void BuildHarvest(Floor& floor, Object& harvest, FloorCate cate) {
-  Object& marker = Marker(harvest, "shelter/world/harvest_marker", InRoom(490, 52, 96, 108));
-  AddProductIcon(floor, marker, cate, At(0, 6, 56, 56));
-  auto& pulse = marker.Add<HarvestEffect>();
-  pulse.mTrans = marker;
-  pulse.curEase = Ease::InOutSine;
-  floor.trans_effectBegin = marker;
-}
-
-void BuildIdle(Object& idle, FloorCate cate) {
-  if (cate == FloorCate::RadioTower) {
-    Object& marker = Marker(idle, "shelter/world/notice_marker", InRoom(226, 50, 80, 90));
-    Picture(marker, "recruit", "shelter/world/recruit", At(0, 6, 46, 46));
-    idle.Add<RecruitSign>(marker);
-  } else if (Hub().GetFloorData(cate)) {
-    Box(idle, "lightsLow", kWholeRoom).Add<Image>(kLightsLow);
-    Picture(BeamPlate(idle, "plate", 628, 72), "asleep", "shelter/world/asleep", Sized(42, 26));
-  }
-}
-
-void BuildLock(Object& lock) {
-  Panel(lock, "barricade", "shelter/world/barricade", kWholeRoom);
-  Object& button =
-      Panel(lock, "unlock", Tinted("ui/button_", Tint::Green), InRoom(275, 92, 250, 84)).object();
-  button.Add<IdleMotion>(IdleMotion::Kind::Throb, 0.02F, 1.6F);
-  Picture(button, "padlock", "Icon/icon_lock", Left(16, 4, 52, 52));
-  Label(button, "label", Outlined(kHeadingSize), Inset({70, 4, 18, 12}))
-      .SetText(ApplicationLanguage::Text_btn_desUnlock());
-}
-
-void AddIndicators(Floor& floor, Object& art, FloorCate cate) {
-  const auto indicator = [&art](std::string name) -> Object& {
-    return art.AddChild(std::move(name)).SetActive(false);
-  };
-  floor.obj_idle = indicator("obj_idle");
-  floor.obj_work = indicator("obj_work");
-  floor.obj_harvest = indicator("obj_harvest");
-  floor.obj_destroy = indicator("obj_destroy");
-  floor.obj_lockState = indicator("obj_lockState");
-  BuildIdle(*floor.obj_idle, cate);
-  BuildWork(floor, *floor.obj_work, cate);
-  BuildHarvest(floor, *floor.obj_harvest, cate);
-  Panel(*floor.obj_destroy, "wreckage", "shelter/world/wreckage", kWholeRoom);
-  BuildLock(*floor.obj_lockState);
-}
-
 }  // namespace
 
 void BuildFloor(Object& object, FloorCate cate) {
@@ -164,7 +74,6 @@ void BuildFloor(Object& object, FloorCate cate) {
   onSurface ? AddStation(object, art) : AddShell(object, art, cate);
   AddSpots(floor, art);
   AddSigns(floor, art, cate);
-  AddIndicators(floor, art, cate);
 }
 
 void BuildCabin(Object& object) {
@@ -180,7 +89,7 @@ void BuildCabin(Object& object) {
   auto& cabin = object.Add<ElevatorAction>();
   cabin.doorTrans = door;
   cabin.roleSpeed = 0.6F;
-  cabin.elevatorSpeed = 1.5F;
+  cabin.elevatorSpeed = 0.8F;
 }
 
 }  // namespace lw::shelter

@@ -12,6 +12,7 @@
 #include "shelter/shelter_services.h"
 #include "shelter/world/camera_controller.h"
 #include "shelter/world/floor_manager.h"
+#include "shelter/world/queue_sign.h"
 #include "shelter/world/role_manager.h"
 
 namespace lw::shelter {
@@ -87,7 +88,8 @@ void BuildSurvivors(Object& survivors) {
   roles.buildModel = BuildSurvivor;
   roles.waitBeginTrans = Outside(survivors, "waitBeginTrans", 4.1F);
   roles.doorTrans = Outside(survivors, "doorTrans", 1.1F);
-  roles.doorOffset = {0, 0, 0.52F};
+  roles.doorOffset = {0, 0, 0.44F};
+  survivors.Add<QueueSign>(AddQueueSign);
   roles.qualities = {White, Green, Blue, Purple, Orange, Red};
   roles.randomRate = {0.4F, 0.28F, 0.2F, 0.08F, 0.04F, 0};
 }

@@ -4,6 +4,7 @@
 #include "engine/render/collider.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shelter/world_layout.h"
+#include "shelter/framework/application_language.h"
 #include "shelter/world/role.h"
 #include "shelter/world/role_animation.h"
 #include "shelter/world/role_motion.h"
@@ -13,10 +14,11 @@ namespace {
 
 using namespace kit;
 using namespace layout;
+using namespace theme;
 using enum RoleAnimation::Code;
 
 constexpr float kFigureScale = 1.25F;
-constexpr Vec2 kBodySize{0.56F, 1.2F};
+constexpr Vec2 kBodyBox{0.56F, 1.2F};
 // A change of animation waits for the state before it to play through. A looping clip can be left anywhere,
 // so its state lasts no longer than the fade into it.
 constexpr float kLoopStateLength = 0.12F;
@@ -55,8 +57,8 @@ void AddAnimator(Skeleton& figure) {
 
 void BuildSurvivor(Object& model, const std::string& figure) {
   model.layer = WholeDefine::LAYER_ROLE;
-  model.Sized(kBodySize.x, kBodySize.y).Pivoted(anchor::kBottom).SetRotation(kFacingCamera);
-  model.Add<BoxCollider>(Vec3(kBodySize, 0.2F), Vec3(0, kBodySize.y / 2, 0));
+  model.Sized(kBodyBox.x, kBodyBox.y).Pivoted(anchor::kBottom).SetRotation(kFacingCamera);
+  model.Add<BoxCollider>(Vec3(kBodyBox, 0.2F), Vec3(0, kBodyBox.y / 2, 0));
   model.Add<Canvas>(kSurvivors);
   model.Add<Cull>(0.6F);
 
@@ -70,8 +72,23 @@ void BuildSurvivor(Object& model, const std::string& figure) {
   arrow.Add<IdleMotion>(IdleMotion::Kind::Bob, 5, 0.8F);
   // A tap on the arrow is meant for its survivor, not for the room behind it.
   arrow.layer = WholeDefine::LAYER_ROLE;
-  arrow.Add<BoxCollider>(Vec3(kBodySize.x * kZoom));
+  arrow.Add<BoxCollider>(Vec3(kBodyBox.x * kZoom));
   model.Add<RoleArrowController>().img_arrow = arrow;
+}
+
+Object& AddQueueSign(Object& model, int waiting) {
+  Object& sign = Tag(*model.Find("art"), "queueSign", Tint::Amber, At(36, 168, 160, 54));
+  sign.Add<Canvas>(kMarkers);
+  sign.Add<IdleMotion>(IdleMotion::Kind::Bob, 4, 1.1F);
+  sign.layer = WholeDefine::LAYER_ROLE;
+  sign.Add<BoxCollider>(Vec3(sign.size(), kBodyBox.x * kZoom));
+  Picture(sign, "pointer", "Icon/icon_arrow_down", At(-36, -34, 26, 26));
+  Label(sign, "label", Outlined(), Inset(kOnFace)).SetText(ApplicationLanguage::Text_Btn_Assign());
+  if (waiting > 1) {
+    Object& count = Panel(sign, "count", "shelter/world/number", TopRight(-22, -20, 52, 36)).object();
+    Label(count, "t_count", Ink(kSmallSize), Inset({6, 0, 6, 0})).SetText(std::to_string(waiting));
+  }
+  return sign;
 }
 
 }  // namespace lw::shelter

@@ -8,5 +8,7 @@
 namespace lw::shelter {
 
 void BuildSurvivor(Object& model, const std::string& figure);
+// A button above the survivor's head, which also counts those who wait for work.
+Object& AddQueueSign(Object& model, int waiting);
 
 }  // namespace lw::shelter

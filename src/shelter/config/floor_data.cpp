@@ -34,6 +34,20 @@ int FloorData::PersonCapacity(int level) const {
   return capacity;
 }
 
+const FloorData::Range* FloorData::RangeOf(int level) const {
+  const auto range = std::ranges::find_if(
+      ranges, [level](const Range& each) { return each.minLevel <= level && level <= each.maxLevel; });
+  return range == ranges.end() ? nullptr : &*range;
+}
+
+std::map<ObjCate, int> FloorData::UpgradeCosts(int level) const {
+  std::map<ObjCate, int> costs;
+  if (const Range* range = RangeOf(level)) {
+    for (const ObjCate cate : l_needRes) costs[cate] = range->GetResValue(level);
+  }
+  return costs;
+}
+
 void UnlockFloorData::Cond::GetRes(std::map<ObjCate, int>& costs) const {
   for (const Cost& cost : single) costs.emplace(cost.resCate, TruncateToInt(cost.value));
 }

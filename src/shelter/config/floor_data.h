@@ -45,6 +45,9 @@ class FloorData final : public BaseMgrData {
 
   void Init() override;
   int PersonCapacity(int level) const;
+  // Null, and no costs, when no range holds the level.
+  const Range* RangeOf(int level) const;
+  std::map<ObjCate, int> UpgradeCosts(int level) const;
 };
 
 struct UnlockFloorData {

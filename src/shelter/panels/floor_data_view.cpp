@@ -39,20 +39,9 @@ ErrDefine FloorDataView::Upgrade() {
   return ErrDefine::NONE;
 }
 
-const FloorData::Range* FloorDataView::GetRange() const {
-  const auto range = std::ranges::find_if(floorData->ranges, [this](const FloorData::Range& each) {
-    return each.minLevel <= localData->Level && localData->Level <= each.maxLevel;
-  });
-  return range == floorData->ranges.end() ? nullptr : &*range;
-}
+const FloorData::Range* FloorDataView::GetRange() const { return floorData->RangeOf(localData->Level); }
 
-const ResCosts& FloorDataView::GetRes() {
-  dic_res.clear();
-  if (const FloorData::Range* range = GetRange()) {
-    for (const ObjCate cate : floorData->l_needRes) dic_res[cate] = range->GetResValue(localData->Level);
-  }
-  return dic_res;
-}
+const ResCosts& FloorDataView::GetRes() { return dic_res = floorData->UpgradeCosts(localData->Level); }
 
 int FloorDataView::GetMaxLevel() const {
   return floorData->ranges.empty() ? 0 : floorData->ranges.back().maxLevel;
@@ -112,16 +101,21 @@ void UI_FloorDataView::RefreshLanguage() {
   productRow.Show(hub.GetResIcon(product), hub.GetResName(product) + ":", panel.GetResourceProduct());
   capacityRow.Show(sp_capacity, Texts::Text_CapacityTitleDes(), panel.GetCapacity());
   ShowCosts();
+
+  const bool atTop = panel.localData->Level >= panel.maxLevel;
+  topLevelNote->SetActive(atTop);
+  costs->SetActive(!atTop);
+  btn_upgrade->face->grey = atTop || StoreHouse::Instance().ObjEnough(panel.dic_res) != ErrDefine::NONE;
 }
 
 void UI_FloorDataView::ShowCosts() {
   t_resources->SetText(Texts::Text_ResourcesTitleDes());
-  ResCosts costs = FloorDataView::Instance()->GetRes();
-  std::map<ObjCate, bool> held = FloorDataView::JudgeCond(costs);
+  ResCosts due = FloorDataView::Instance()->GetRes();
+  std::map<ObjCate, bool> held = FloorDataView::JudgeCond(due);
   for (std::size_t i = 0; i < kCostOrder.size(); ++i) {
     const ObjCate cate = kCostOrder[i];
     costRows[i].icon->SetSprite(Hub().GetResIcon(cate));
-    costRows[i].text->SetText(std::to_string(costs[cate]));
+    costRows[i].text->SetText(std::to_string(due[cate]));
     costRows[i].mark->SetSprite(Hub().GetRightWrongIcon(held[cate]));
   }
 }

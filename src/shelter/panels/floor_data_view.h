@@ -29,6 +29,7 @@ class UI_FloorDataView : public PanelHud {
   Handle<Image> img_floor;
   StatRow personRow, productRow, capacityRow;
   std::array<CostRow, 3> costRows;  // Food, water, electricity.
+  Handle<Object> costs, topLevelNote;  // One or the other.
   Handle<Button> btn_upgrade, btn_adUpgrade;
   Sprite sp_capacity;
 

@@ -4,11 +4,19 @@
 #include "shelter/framework/application_language.h"
 #include "shelter/panels/floor_data_view.h"
 #include "shelter/panels/forge_view.h"
+#include "shelter/world/floor_manager.h"
+#include "shelter/world/forge_floor.h"
 
 namespace lw::shelter {
 namespace {
 
 const S_FloorData& ShownFloor() { return *FloorTimeInfoView::Instance()->_localData; }
+
+// What the forge is making, or else the emblem of the floor's kind.
+Sprite JobPicture(const S_FloorData& floor) {
+  const auto* forge = FloorManager::Instance()->floorObjs.at(floor.FloorIndex)->Get<ForgeFloor>();
+  return forge && forge->Job() != 0 ? ObjSprite(forge->Job()) : FloorPicture(floor.mCate);
+}
 
 }  // namespace
 
@@ -44,7 +52,7 @@ void UI_FloorTimeInfoView::RefreshLanguage() {
   t_title->SetText(ApplicationLanguage::Text_TitleWithLv(Hub().GetFloorName(kind), floor.Level));
   t_close->SetText(ApplicationLanguage::Text_des_tapClose());
   t_time->SetText(DurationText(floor.productTime));
-  img_floor->SetSprite(FloorPicture(kind));
+  img_floor->SetSprite(JobPicture(floor));
   ShowButtons(floor);
   ShowProduct(floor);
 }
@@ -60,9 +68,13 @@ void UI_FloorTimeInfoView::ShowButtons(const S_FloorData& floor) {
 void UI_FloorTimeInfoView::ShowProduct(const S_FloorData& floor) {
   productRow->SetActive(floor.productTime > 0);
   idleNote->SetActive(!productRow->activeSelf());
-  t_product->SetText(std::to_string(floor.productValue));
 
   const FloorData* kind = Hub().GetFloorData(floor.mCate);
+  const bool firstRun = kind && floor.productValue == 0;
+  t_productName->SetText(StringExtensions::Localize(firstRun ? "Text_FirstYield" : "Text_LastYield"));
+  t_product->SetText(std::to_string(firstRun ? kind->resultData.GetProduct(floor.Level) : floor.productValue));
+  t_advice->SetText(StringExtensions::Localize(floor.l_role.empty() ? "Text_HowToStaff" : "Text_HowToSpeedUp"));
+
   const int places = kind ? kind->PersonCapacity(floor.Level) : 0;
   t_crew->SetText(ApplicationLanguage::Text_ResNumData(floor.l_role.size(), places));
   if (kind) img_product->SetSprite(ProductIcon(kind->productCate));

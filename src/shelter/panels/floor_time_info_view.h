@@ -8,7 +8,7 @@ namespace lw::shelter {
 
 class UI_FloorTimeInfoView : public PanelHud, public FrameInterval {
  public:
-  Handle<Text> t_title, t_close, t_time, t_product, t_crew;
+  Handle<Text> t_title, t_close, t_time, t_product, t_productName, t_crew, t_advice;
   Handle<Image> img_floor, img_product;
   Handle<Object> productRow;
   Handle<Object> idleNote;  // Takes the place of the product while there is no countdown.

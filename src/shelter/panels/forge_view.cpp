@@ -128,6 +128,8 @@ void ForgeScrollCell::PrivateDataCallBack(const std::any& row) {
   img_quality->SetSprite(QualityPlate(recipe.objID));
   img_drawing->SetSprite(ObjSprite(recipe.designDrawID));
   img_drawing->grey = StoreHouse::Instance().ObjEnough(recipe.designDrawID, 1) != ErrDefine::NONE;
+  img_product->grey = img_quality->grey = img_drawing->grey;
+  noPlanTag->SetActive(img_drawing->grey);
   ShowMaterial(recipe, 0, *image_img_cond1, *text_t_cond1);
   ShowMaterial(recipe, 1, *image_img_cond2, *text_t_cond2);
   ShowMaterial(recipe, 2, *image_img_cond3, *text_t_cond3);

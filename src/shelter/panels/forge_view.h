@@ -21,6 +21,7 @@ struct ForgeCellWidgets {
 class ForgeScrollCell : public BaseScrollCell, public ForgeCellWidgets {
  public:
   Handle<Image> img_product, img_quality, img_drawing;
+  Handle<Object> noPlanTag;
   int index = 0;
 
   void PrivateDataCallBack(const std::any& row) override;

@@ -29,7 +29,8 @@ void GrantMissionReward() {
 void ShowStock(Text& number, SliderLogic& bar, ObjCate cate, ObjectID total) {
   const int held = StoreHouse::Instance().GetObj(FixedID(cate));
   const int capacity = StoreHouse::Instance().GetObj(total);
-  number.SetText(ApplicationLanguage::Text_ResNumData(held, capacity));
+  // Until a floor stores it, there is nothing to measure the stock against.
+  number.SetText(capacity > 0 ? ApplicationLanguage::Text_ResNumData(held, capacity) : std::to_string(held));
   bar.SetValue(BarShare(held, capacity));
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 using Texts = ApplicationLanguage;
 
+constexpr Color kPosted = Color::Hex(0x7A5A44);
+constexpr Color kUnassigned = Color::Hex(0xD23B3B);
+
 bool ComesBefore(const Role& a, const Role& b, RoleOrder order) {
   switch (order) {
     case RoleOrder::Name: return a.localData->roleName < b.localData->roleName;
@@ -88,6 +91,9 @@ void RoleScrollCell::PrivateDataCallBack(const std::any& row) {
   roleID = record.roleID;
   t_name->SetText(record.roleName);
   t_level->SetText(Texts::Text_LevelDes(record.level));
+  const bool posted = record.indexRoleInFloor != S_RoleDataNode::kNoFloor;
+  t_post->SetText(posted ? FloorText(*FloorRecord(record.indexRoleInFloor)) : StringExtensions::Localize("Text_Unassigned"));
+  t_post->color = posted ? kPosted : kUnassigned;
   t_HP->SetText(Texts::Text_ResNumData(record.curHP, role.baseHP));
   img_process->material->SetFloat(Material::kProgress, BarShare(record.curHP, role.baseHP));
   t_attackValue->SetText(AttackText(role.curMinAttack, role.curMaxAttack));

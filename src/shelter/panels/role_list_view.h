@@ -14,7 +14,7 @@ enum class RoleOrder { Name, Attack, Level, State };
 
 class RoleScrollCell : public BaseScrollCell {
  public:
-  Handle<Text> t_name, t_level, t_attackValue, t_HP;
+  Handle<Text> t_name, t_level, t_attackValue, t_HP, t_post;
   Handle<Image> img_avatar, img_quality, img_process;
   Handle<Button> btn_Cell;
   ObjectID roleID;

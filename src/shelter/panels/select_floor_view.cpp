@@ -17,6 +17,7 @@ using enum ErrDefine;
 
 // With so many on a floor, a newcomer takes the place of one of them.
 constexpr int kPlaces = 2;
+constexpr float kNoPlacesAlpha = 0.45F;
 constexpr int kNoFloor = S_RoleDataNode::kNoFloor;
 
 // Each move asks first whether it can be made, so that nobody leaves a floor for a ride that is refused.
@@ -91,11 +92,12 @@ void FloorScrollCell::OnCreate() {
 void FloorScrollCell::PrivateDataCallBack(const std::any& row) {
   floorData = FloorRecord(std::any_cast<int>(row));
   const FloorCate kind = floorData->mCate;
-  t_floorName->SetText(
-      fmt::format("{} ({})", Hub().GetFloorName(kind), Texts::Text_FloorDes(floorData->FloorIndex)));
+  t_floorName->SetText(FloorText(*floorData));
   t_level->SetText(Texts::Text_LevelDes(floorData->Level));
   img_floor->SetSprite(FloorPicture(kind));
   noPlacesNote->SetActive(Hub().GetFloorData(kind) == nullptr);
+  Show(*t_level, IsProductionFloor(kind));
+  fade->alpha = noPlacesNote->activeSelf() ? kNoPlacesAlpha : 1;
   ShowPlace(0, *btn_pos1, *t_replace1, *t_roleName1);
   ShowPlace(1, *btn_pos2, *t_replace2, *t_roleName2);
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/ui/canvas.h"
 #include "shelter/panels/base_ui_manager.h"
 #include "shelter/panels/recycling_list.h"
 #include "shelter/save/save_records.h"
@@ -14,6 +15,7 @@ class FloorScrollCell : public BaseScrollCell {
   Handle<Text> t_floorName, t_level, t_replace1, t_replace2, t_roleName1, t_roleName2;
   Handle<Image> img_floor;
   Handle<Object> noPlacesNote;  // Stands in for the places on a floor that takes no survivors.
+  Handle<CanvasGroup> fade;
   Handle<Button> btn_pos1, btn_pos2, btn_Cell;
   std::shared_ptr<S_FloorData> floorData;
 

@@ -74,6 +74,7 @@ void EquipScrollCell::ShowObject(ObjectID id, bool canBeTapped) {
 
   const bool isWeapon = panel.chooseCate == ObjCate::Weapon;
   trans_attack->SetActive(isWeapon);
+  ShowBonuses(id.oID);
   if (id.oID == 0) {
     t_equipName->SetText(Texts::Text_NONE());
     t_attackValue->SetText("0");
@@ -84,6 +85,17 @@ void EquipScrollCell::ShowObject(ObjectID id, bool canBeTapped) {
   t_equipName->SetText(Texts::GetObjName(id.oID));
   t_attackValue->SetText(weapon ? AttackText(*weapon) : "");
   img_equipIcon->SetSprite(ObjSprite(id.oID));
+}
+
+void EquipScrollCell::ShowBonuses(int objID) {
+  const EquipData::EquipNode* armour = Hub().equipData.GetEquip(objID);
+  trans_bonuses->SetActive(armour != nullptr);
+  if (!armour) return;
+  for (const auto& [skill, text] : t_bonuses) {
+    const double bonus = armour->GetBuffValue(skill);
+    text->object().parent()->SetActive(bonus > 0);
+    text->SetText(fmt::format("+{:.0f}%", bonus * 100));
+  }
 }
 
 }  // namespace lw::shelter

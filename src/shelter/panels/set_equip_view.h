@@ -1,6 +1,7 @@
 // The equipment choice: puts a weapon or a piece of armour from the store on a survivor.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "shelter/panels/base_ui_manager.h"
@@ -16,6 +17,8 @@ class EquipScrollCell : public BaseScrollCell {
   Handle<Image> image, img_equipIcon, img_roleAvatar;
   Handle<Object> currentCell;  // Marks what is worn now.
   Handle<Object> trans_attack;
+  Handle<Object> trans_bonuses;  // By how much armour speeds each kind of floor up.
+  std::map<BuffCate, Handle<Text>> t_bonuses;
   Handle<Button> btn_Cell;
   bool needClick = true;
   ObjectID curID;
@@ -27,6 +30,9 @@ class EquipScrollCell : public BaseScrollCell {
 
  protected:
   void OnCreate() override;
+
+ private:
+  void ShowBonuses(int objID);
 };
 
 class UI_SetEquipView : public PanelHud {

@@ -45,6 +45,9 @@ void UI_UnlockView::RefreshLanguage() {
     condRows[i].root->SetActive(i < cond.single.size());
     if (i < cond.single.size()) ShowCondition(condRows[i], cond.single[i]);
   }
+  ResCosts costs;
+  cond.GetRes(costs);
+  btn_unlock->face->grey = StoreHouse::Instance().ObjEnough(costs) != ErrDefine::NONE;
 }
 
 void UI_UnlockView::ShowCondition(const CostRow& row, const UnlockFloorData::Cost& cost) const {

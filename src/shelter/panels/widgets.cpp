@@ -6,6 +6,7 @@
 
 #include "shelter/application_manager.h"
 #include "shelter/framework/action_event_dispatcher.h"
+#include "shelter/framework/application_language.h"
 #include "shelter/framework/resource_manager.h"
 #include "shelter/store/store_house.h"
 #include "shelter/world/role.h"
@@ -24,6 +25,10 @@ Sprite FloorPicture(FloorCate cate) { return NamedSprite(fmt::format("emblem_{}"
 Sprite QualityPlate(int objID) {
   const Quality quality = StoreHouse::Instance().JudegeObjQuality(objID);
   return NamedSprite(fmt::format("quality_{}", NameOf(quality == Quality::All ? Quality::White : quality)));
+}
+
+std::string FloorText(const S_FloorData& floor) {
+  return fmt::format("{} ({})", Hub().GetFloorName(floor.mCate), ApplicationLanguage::Text_FloorDes(floor.FloorIndex));
 }
 
 std::string DurationText(float seconds) { return WholeDefine::sec_to_hms(TruncateToInt(seconds)); }

@@ -24,6 +24,8 @@ Sprite FloorPicture(FloorCate cate);
 // The plate, in the colour of its quality, that an object is shown on.
 Sprite QualityPlate(int objID);
 
+// The kind and the number of a floor.
+std::string FloorText(const S_FloorData& floor);
 std::string DurationText(float seconds);
 std::string AttackText(float least, float most);
 std::string AttackText(const EquipData::WeaponNode& weapon);

@@ -1,7 +1,8 @@
-// What a floor's indicators show of its production, while they are enabled.
+// The clocks and notices that follow the floors' production, while they are enabled.
 #pragma once
 
 #include "engine/scene/component.h"
+#include "shelter/whole_define.h"
 
 namespace lw {
 class Image;
@@ -38,15 +39,41 @@ class ForgeJobIcon : public Component {
   Handle<ForgeFloor> forge_;
 };
 
-// Shows a marker while the radio tower has a free recruitment.
-class RecruitSign : public Component {
+// What an idle floor is waiting for.
+class IdleSign : public Component {
  public:
-  explicit RecruitSign(Object& marker) : marker_(marker) {}
+  Handle<Floor> floor;
+  Handle<Text> t_reason;
 
  private:
   void OnLateFrame() override;
 
-  Handle<Object> marker_;
+  std::string_view shownKey_;
+};
+
+// A marker while the radio tower has a free recruitment, and otherwise the time until the next.
+class RecruitSign : public Component {
+ public:
+  Handle<Object> marker, clock;
+  Handle<Text> t_time;
+
+ private:
+  void OnLateFrame() override;
+
+  int shownSeconds_ = -1;
+};
+
+// The time that is left of a buff, on a plate that shows while it runs.
+class BuffClock : public Component {
+ public:
+  BuffCate buff = BuffCate::None;
+  Handle<Object> plate;
+  Handle<Text> t_time;
+
+ private:
+  void OnLateFrame() override;
+
+  int shownSeconds_ = -1;
 };
 
 }  // namespace lw::shelter

@@ -27,6 +27,7 @@ PlaceParts AddPlace(Object& cell, const std::string& number, float left) {
 void BuildFloorCell(Object& object) {
   auto& cell = object.Add<FloorScrollCell>();
   cell.btn_Cell = CellCard(object);
+  cell.fade = object.Add<CanvasGroup>();
   cell.img_floor = Picture(object, "img_floor", {}, Left(12, 3, 112, 112));
   cell.t_floorName = Label(object, "t_floorName", Ink(kBodySize, Align::Left), TopLeft(134, 10, 336, 42));
   cell.t_level = Label(object, "t_level", Ink(22, Align::Right, kFadedInk), TopRight(18, 10, 82, 42));

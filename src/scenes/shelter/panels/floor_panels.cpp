@@ -16,11 +16,10 @@ constexpr Vec2 kMainButton{340, 92};
 
 Place MainButtonPlace() { return Bottom(0, 0, kMainButton.x, kMainButton.y); }
 
-// No advertisement stands in for a price, so the offer is grey.
-LabelledButton IdleAdButton(Object& body, std::string name) {
-  const LabelledButton offer = AdButton(body, std::move(name), "", BottomLeft(0, 0, 266, kMainButton.y));
-  offer.button.SetInteractable(false);
-  Worded(offer.label, "Text_des_watchAds");
+// No advertisement stands in for a price, so the offer stays out of sight.
+LabelledButton HiddenAdButton(Object& body, std::string name) {
+  const LabelledButton offer = AdButton(body, std::move(name), "", MainButtonPlace());
+  offer.button.object().SetActive(false);
   return offer;
 }
 
@@ -28,7 +27,7 @@ void AddInfoPanel(Object& window) {
   auto& view = window.Add<UI_FloorTimeInfoView>();
   auto& controller = window.Add<FloorTimeInfoView>();
   controller._UI_FloorTimeInfoView = view;
-  const PanelParts panel = PanelWindow(view, controller, "", {620, 690});
+  const PanelParts panel = PanelWindow(view, controller, "", {620, 760});
   Object& body = panel.body;
   view.t_title = panel.title;
   view.t_close = panel.closeHint;
@@ -37,13 +36,15 @@ void AddInfoPanel(Object& window) {
   view.t_crew =
       FactRow(body, "t_crew", "shelter/icon_person", "Text_PersonLimit", Top(0, 244, 548, 72)).value;
   view.t_time = FactRow(body, "t_time", "shelter/icon_time", "Text_TimeLeft", Top(0, 324, 548, 72)).value;
-  const FactParts product = FactRow(body, "t_product", {}, "Text_LastYield", Top(0, 404, 548, 72));
+  const FactParts product = FactRow(body, "t_product", {}, "", Top(0, 404, 548, 72));
   view.productRow = product.row;
   view.img_product = product.icon;
+  view.t_productName = product.caption;
   view.t_product = product.value;
   view.idleNote =
       Words(body, "Text_ForgeIdle", Wrapped(Ink(23, Align::Center, kFadedInk)), Top(0, 404, 530, 80))
           .object();
+  view.t_advice = Label(body, "t_advice", Wrapped(Ink(22, Align::Center, kFadedInk)), Top(0, 484, 530, 68));
   view.foodsIcon = LoadSprite("shelter/icon_food");
   view.waterIcon = LoadSprite("shelter/icon_water");
   view.elecIcon = LoadSprite("shelter/icon_elec");
@@ -80,11 +81,15 @@ void AddUpgradePanel(Object& window) {
   view.capacityRow = StatRow(body, "capacityRow", 400);
   view.sp_capacity = LoadSprite("shelter/icon_capacity");
 
-  view.t_resources = Heading(body, "costTitle", "", Top(0, 490, 340, 58));
-  CostCards(body, view.costRows, Top(0, 570, 568, 92));
-  view.btn_adUpgrade = IdleAdButton(body, "btn_adUpgrade").button;
+  view.costs = Box(body, "price", Inset());
+  view.t_resources = Heading(*view.costs, "costTitle", "", Top(0, 490, 340, 58));
+  CostCards(*view.costs, view.costRows, Top(0, 570, 568, 92));
+  const AmountParts top = Amount(body, "topLevel", "Icon/icon_trophy", Ink(44), Top(0, 520, 500, 110));
+  Worded(top.text, "Text_TopLevel");
+  view.topLevelNote = top.row;
+  view.btn_adUpgrade = HiddenAdButton(body, "btn_adUpgrade").button;
   view.btn_upgrade =
-      WordButton(body, "btn_upgrade", Tint::Green, "Text_UpgradeBtnDes", BottomRight(0, 0, 290, 92)).button;
+      WordButton(body, "btn_upgrade", Tint::Green, "Text_UpgradeBtnDes", MainButtonPlace()).button;
 }
 
 void AddUnlockPanel(Object& window) {
@@ -107,11 +112,11 @@ void AddUnlockPanel(Object& window) {
   view.sp_right = LoadSprite("shelter/icon_right");
   view.sp_wrong = LoadSprite("shelter/icon_wrong");
 
-  const LabelledButton offer = IdleAdButton(body, "btn_adUnlock");
+  const LabelledButton offer = HiddenAdButton(body, "btn_adUnlock");
   view.btn_adUnlock = offer.button;
   view.t_watchAds = offer.label;
   view.btn_unlock =
-      WordButton(body, "btn_unlock", Tint::Green, "Text_btn_desUnlock", BottomRight(0, 0, 290, 92)).button;
+      WordButton(body, "btn_unlock", Tint::Green, "Text_btn_desUnlock", MainButtonPlace()).button;
 }
 
 void AddRadioPanel(Object& window) {
@@ -135,7 +140,7 @@ void AddRadioPanel(Object& window) {
   Object& clock = Panel(coolDown, "clock", kPill, TopRight(14, 14, 230, 54)).object();
   view.t_time = Amount(clock, "t_time", "shelter/icon_time", Outlined(), Inset(8)).text;
   Object& tag = Panel(coolDown, "tag", kPill, Bottom(0, 80, 280, 46)).object();
-  view.t_watchAds = Amount(tag, "t_watchAds", "Icon/icon_video", Outlined(kSmallSize), Inset(8)).text;
+  view.t_watchAds = Amount(tag, "t_watchAds", "shelter/icon_time", Outlined(kSmallSize), Inset(8)).text;
 }
 
 void AddEmergencyPanel(Object& window) {

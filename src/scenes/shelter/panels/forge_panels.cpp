@@ -24,6 +24,8 @@ void BuildRecipeCell(Object& object) {
   cell.img_quality = product.plate;
   cell.img_product = product.picture;
   cell.img_drawing = Picture(product.plate.object(), "img_drawing", {}, BottomRight(-12, -6, 46, 46));
+  cell.noPlanTag = Tag(product.plate.object(), "noPlanTag", Tint::Red, Top(0, -4, 124, 40));
+  Words(*cell.noPlanTag, "Text_NoPlan", Outlined(19), Inset({8, 0, 8, 7}));
   cell.text_t_name = Label(object, "t_name", Ink(27, Align::Left), TopLeft(142, 16, 244, 44));
   const AmountParts time =
       Amount(object, "t_time", {}, Ink(21, Align::Right, kFadedInk), TopRight(18, 16, 164, 44));

@@ -47,6 +47,18 @@ void AddBagPanel(Object& window) {
   view.emptyNote = EmptyNote(panel.body, "shelter/icon_bag", "Text_BagEmpty").object();
 }
 
+void AddBonuses(EquipScrollCell& cell, Object& row) {
+  constexpr std::pair<BuffCate, std::string_view> kBonuses[] = {
+      {BuffCate::Base_FoodProductSpeed, "shelter/icon_food"},
+      {BuffCate::Base_WaterProductSpeed, "shelter/icon_water"},
+      {BuffCate::Base_ElecProductSpeed, "shelter/icon_elec"},
+      {BuffCate::Base_ForgeSpeed, "shelter/icon_forge"}};
+  cell.trans_bonuses = row;
+  row.Add<RowLayout>(LineOptions{.align = anchor::kLeft, .shrink = true});
+  for (const auto& [skill, icon] : kBonuses)
+    cell.t_bonuses[skill] = Amount(row, "t_bonus", icon, Ink(21, Align::Left, kGain), Sized(104, 40)).text;
+}
+
 EquipScrollCell& BuildEquipCell(Object& object) {
   auto& cell = object.Add<EquipScrollCell>();
   cell.btn_Cell = CellCard(object);
@@ -54,15 +66,16 @@ EquipScrollCell& BuildEquipCell(Object& object) {
   cell.image = item.plate;
   cell.img_equipIcon = item.picture;
 
-  Object& lines = Box(object, "lines", Left(126, 3, 310, 90));
+  Object& lines = Box(object, "lines", Left(120, 3, 330, 90));
   lines.Add<ColumnLayout>();
-  cell.t_equipName = Label(lines, "t_equipName", Ink(kHeadingSize, Align::Left), Sized(310, 44));
+  cell.t_equipName = Label(lines, "t_equipName", Ink(kHeadingSize, Align::Left), Sized(330, 44));
   const AmountParts attack = Amount(lines, "t_attackValue", "shelter/icon_attack",
-                                    Ink(kBodySize, Align::Left, kFadedInk), Sized(310, 40));
+                                    Ink(kBodySize, Align::Left, kFadedInk), Sized(330, 40));
   cell.trans_attack = attack.row;
   cell.t_attackValue = attack.text;
+  AddBonuses(cell, Box(lines, "bonuses", Sized(330, 40)));
 
-  Object& wearer = Box(object, "currentCell", Right(14, 3, 116, 104));
+  Object& wearer = Box(object, "currentCell", Right(8, 0, 116, 112));
   cell.currentCell = wearer;
   cell.img_roleAvatar = Picture(wearer, "img_roleAvatar", {}, Top(0, 0, 84, 84));
   Words(wearer, "Text_InUse", Outlined(kSmallSize, Align::Center, kGold), Bottom(0, 0, 116, 28));

@@ -39,6 +39,7 @@ Image& Banner(Object& body, std::string_view picture, float height);
 struct FactParts {
   Object& row;
   Image& icon;
+  Text& caption;
   Text& value;
 };
 FactParts FactRow(Object& parent, std::string name, std::string_view icon, std::string_view key,

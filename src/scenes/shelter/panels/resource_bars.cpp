@@ -3,6 +3,7 @@
 #include "shelter/framework/application_language.h"
 #include "shelter/framework/message_manager.h"
 #include "shelter/panels/general_data_view.h"
+#include "shelter/world/floor_signs.h"
 
 namespace lw::shelter {
 
@@ -11,7 +12,7 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 kGaugeSize{296, 64};
+constexpr Vec2 kGaugeSize{340, 64};
 
 struct Gauge {
   Object& root;
@@ -23,10 +24,10 @@ struct Gauge {
 Gauge AddGauge(Object& bar, const std::string& resource, std::string_view key, Tint tint, glm::ivec2 cell) {
   const Vec2 corner = Vec2(12, 6) + Vec2(cell) * (kGaugeSize + Vec2(12, 4));
   Object& gauge = Box(bar, resource, TopLeft(corner.x, corner.y, kGaugeSize.x, kGaugeSize.y));
-  Image& fill = ProgressBar(gauge, resource + "Slider", tint, BottomRight(0, 0, 236, 38));
+  Image& fill = ProgressBar(gauge, resource + "Slider", tint, BottomRight(0, 0, 278, 38));
   Picture(gauge, "icon", "shelter/icon_" + resource, Left(0, -2, 62, 62));
-  return {gauge, Words(gauge, key, Outlined(19, Align::Left), TopRight(0, 0, 228, 26)),
-          Label(gauge, "number", Outlined(24), BottomRight(10, 2, 216, 34)),
+  return {gauge, Words(gauge, key, Outlined(19, Align::Left), TopRight(0, 0, 270, 26)),
+          Label(gauge, "number", Outlined(24), BottomRight(10, 2, 258, 34)),
           fill.object().Add<SliderLogic>()};
 }
 
@@ -62,15 +63,17 @@ void AddTopBar(UI_GeneralDataView& view) {
   for (const Gauge& gauge : {food, water, elec})
     gauge.number.object().Add<FlickerCounter>().shakeAnimation = Punch;
 
-  // These two lead nowhere, and are grey to say so.
-  const auto idleButton = [&bar](std::string name, std::string_view icon, std::string_view key, float top) {
-    const LabelledButton made =
-        MenuButton(bar, std::move(name), Tint::Grey, icon, "", TopRight(8, top, 86, 68));
-    Worded(made.label, key);
-    return &made.button;
-  };
-  view.button_btn_setting = idleButton("btn_setting", "Icon/icon_settings", "Text_btn_setting", 5);
-  view.button_btn_VIP = idleButton("btn_VIP", "shelter/icon_vip", "Text_btn_VIP", 75);
+  // These two lead nowhere, and stay out of sight as well.
+  Object& unused = Box(bar, "unused", Inset()).SetActive(false);
+  view.button_btn_setting = WordButton(unused, "btn_setting", Tint::Grey, "Text_btn_setting", Inset()).button;
+  view.button_btn_VIP = WordButton(unused, "btn_VIP", Tint::Grey, "Text_btn_VIP", Inset()).button;
+}
+
+void AddBoostClock(Object& button) {
+  auto& clock = button.Add<BuffClock>();
+  clock.buff = BuffCate::AD_WaterProductSpeed;
+  clock.plate = Panel(button, "clock", kPill, Top(0, -26, 104, 34)).object();
+  clock.t_time = Label(*clock.plate, "t_time", Outlined(kSmallSize, Align::Center, kGold), Inset({10, 0, 10, 0}));
 }
 
 void AddButtonBar(UI_GeneralDataView& view) {
@@ -85,7 +88,8 @@ void AddButtonBar(UI_GeneralDataView& view) {
   view.button_btn_role = add("btn_role", Tint::Blue, "shelter/icon_person", "Text_ResourcePerson");
   view.button_btn_bag = add("btn_bag", Tint::Blue, "shelter/icon_bag", "Text_btn_bag");
   view.button_btn_misson = add("btn_misson", Tint::Green, "Icon/icon_map", "Text_btn_mission");
-  view.button_btn_shop = add("btn_shop", Tint::Amber, "Icon/icon_shop", "Text_btn_shop");
+  view.button_btn_shop = add("btn_shop", Tint::Amber, "shelter/icon_water", "Text_btn_shop");
+  AddBoostClock(view.button_btn_shop->object());
 
   // Neither opens a panel, so a notice says what the tap did.
   view.button_btn_misson->Calls(view, [] { ShowMessage(StringExtensions::Localize("Text_MissionDone")); });

@@ -17,7 +17,7 @@ Object& Layer(Object& root, std::string name, int sortingOrder) {
 }
 
 void AddMessageBox(Object& layer) {
-  Object& box = Panel(layer, "message", kPill, Top(0, kResourceBarHeight + kGap, 680, 76)).object();
+  Object& box = Panel(layer, "message", kPill, Bottom(0, kButtonBarHeight + 4, 680, 66)).object();
   auto& view = layer.Add<UIMessageManager>();
   view._TransformBonusHud = box.SetActive(false);
   view._MessageText = Label(box, "text", Outlined(27), Inset({28, 6, 28, 6}));

@@ -15,19 +15,20 @@ constexpr float kChartSide = 290;
 void BuildRoleCell(Object& object) {
   auto& cell = object.Add<RoleScrollCell>();
   cell.btn_Cell = CellCard(object);
-  const PortraitParts portrait = Portrait(object, "img_avatar", Left(12, 3, 104, 104));
+  const PortraitParts portrait = Portrait(object, "img_avatar", Left(12, 3, 116, 116));
   cell.img_quality = portrait.plate;
   cell.img_avatar = portrait.picture;
-  cell.t_name = Label(object, "t_name", Ink(kHeadingSize, Align::Left), TopLeft(132, 14, 300, 44));
-  cell.t_level = Label(object, "t_level", Ink(kBodySize, Align::Right, kFadedInk), TopRight(20, 14, 120, 44));
+  cell.t_name = Label(object, "t_name", Ink(kHeadingSize, Align::Left), TopLeft(142, 8, 290, 42));
+  cell.t_post = Label(object, "t_post", Ink(21, Align::Left, kWhite), TopLeft(142, 48, 410, 30));
+  cell.t_level = Label(object, "t_level", Ink(kBodySize, Align::Right, kFadedInk), TopRight(20, 8, 120, 42));
 
-  Image& health = ProgressBar(object, "img_process", Tint::Red, BottomLeft(156, 26, 210, 34));
+  Image& health = ProgressBar(object, "img_process", Tint::Red, BottomLeft(166, 22, 200, 34));
   health.material = std::make_shared<Material>();
   cell.img_process = health;
   cell.t_HP = Label(*health.object().parent(), "t_HP", Outlined(21), Inset());
-  Picture(object, "heart", "shelter/icon_health", BottomLeft(128, 20, 46, 46));
+  Picture(object, "heart", "shelter/icon_health", BottomLeft(138, 16, 46, 46));
   cell.t_attackValue = Amount(object, "t_attackValue", "shelter/icon_attack", Ink(26, Align::Right),
-                              BottomRight(20, 20, 176, 46))
+                              BottomRight(20, 16, 176, 46))
                            .text;
 }
 
@@ -44,7 +45,7 @@ void AddListPanel(Object& window) {
   view.btn_level = tabs.Add("btn_level", "Text_Level").button;
   view.btn_state = tabs.Add("btn_state", "Text_State").button;
   view.list =
-      CellList(view, body, kTabsHeight + 8, {PoolId::RoleScrollCell, BuildRoleCell, {kCellWidth, 132}});
+      CellList(view, body, kTabsHeight + 8, {PoolId::RoleScrollCell, BuildRoleCell, {kCellWidth, 144}});
   view.emptyNote = EmptyNote(body, "shelter/emblem_RadioTower", "Text_NoSurvivors").object();
 }
 
