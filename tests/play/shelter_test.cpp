@@ -98,7 +98,7 @@ TEST(ShelterPlay, FromTheFirstRecruitToAForgedWeaponAndBackAfterARestart) {
   game.Press("floor1");
   game.Press("floorInfoPanel/btn_upgrade");
   game.Press("upgradePanel/btn_upgrade");
-  EXPECT_EQ(game.TextOf("elec/number"), "920/2500");
+  EXPECT_EQ(game.TextOf("elec/number"), "920/4000");
   game.Press("btnClose");
 
   for (const int floor : {2, 3, 4}) game.Unlock(floor);
@@ -120,7 +120,7 @@ TEST(ShelterPlay, FromTheFirstRecruitToAForgedWeaponAndBackAfterARestart) {
   const std::string attack = game.TextOf("survivorPanel/t_attack");
   EXPECT_NE(attack, attackBefore);
   const std::string stock = game.TextOf("elec/number");
-  EXPECT_EQ(stock, "1270/2500");
+  EXPECT_EQ(stock, "1270/4000");
 
   game.Reopen();
   const auto saved = [](std::string_view file, const char* xpath) {

@@ -54,15 +54,15 @@ TEST_F(HubTest, CapacityTotalsFollowOpenProductionFloorsAndBuffs) {
   Open(4, FloorCate::WeaponFactory, 1);
   PostActionEvent(ActionID::data_general_capacity, ObjCate::Water);
   PostActionEvent(ActionID::data_general_capacity, ObjCate::Person);
-  EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalWaterCapacity), 3000 + 2000);
+  EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalWaterCapacity), 6000 + 2000);
   EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalPerson), 6);
   EXPECT_EQ(announced, (std::vector<ActionParam>{ObjCate::Water, ObjCate::Person}));
 
   buffs().BeginBuff(BuffCate::AD_WaterCapacity);
-  EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalWaterCapacity), 7500);
+  EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalWaterCapacity), 12000);
   EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalFoodCapacity), 2000);
   Wait(61);
-  EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalWaterCapacity), 5000);
+  EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalWaterCapacity), 8000);
 }
 
 TEST_F(HubTest, BuffsDivideTimesAndAddUpTheirDurations) {

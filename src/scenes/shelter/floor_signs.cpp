@@ -46,8 +46,11 @@ void AddPlates(Floor& floor, Object& art, FloorCate cate) {
   floor.t_level = Label(level, "t_level", Outlined(kSmallSize), Inset({10, 0, 10, 8}));
   Object& arrow = Picture(level, "arrow", "shelter/world/level_up", TopRight(-13, -14, 32, 32)).object();
   arrow.Add<IdleMotion>(IdleMotion::Kind::Bob, 3, 0.8F);
-  AddStockSign<UpgradeSign>(level, floor).arrow = arrow;
   level.SetActive(IsProductionFloor(cate));
+  if (!IsProductionFloor(cate)) return;
+  auto& sign = AddStockSign<UpgradeSign>(art, floor);
+  sign.level = level;
+  sign.arrow = arrow;
 }
 
 Object& Marker(Object& parent, std::string_view picture, const Place& place) {

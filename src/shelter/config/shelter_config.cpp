@@ -89,6 +89,8 @@ UnlockFloorData::Cond ReadUnlock(const DataNode& node) {
   for (const auto& [name, amount] : node["cost"].Members()) {
     cond.single.push_back({amount.Named<ObjCate>(name), amount.Float()});
   }
+  // The order in which every panel lists resources.
+  std::ranges::sort(cond.single, {}, &UnlockFloorData::Cost::resCate);
   return cond;
 }
 

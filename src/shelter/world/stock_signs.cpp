@@ -14,7 +14,7 @@ bool Holds(ObjCate cate, int amount) { return StoreHouse::Instance().GetObj(Fixe
 
 bool CanUpgrade(const S_FloorData& floor) {
   const FloorData* kind = Hub().GetFloorData(floor.mCate);
-  if (!kind || floor.state == FloorState::Locked || floor.Level >= kind->maxLevel) return false;
+  if (!kind || floor.Level >= kind->maxLevel) return false;
   return StoreHouse::Instance().ObjEnough(kind->UpgradeCosts(floor.Level)) == ErrDefine::NONE;
 }
 
@@ -32,7 +32,10 @@ void StockSign::OnFirstUpdate() {
   Refresh();
 }
 
-void UpgradeSign::Refresh() { arrow->SetActive(CanUpgrade(*floor->nodeData)); }
+void UpgradeSign::Refresh() {
+  level->SetActive(floor->nodeData->state != FloorState::Locked);
+  arrow->SetActive(CanUpgrade(*floor->nodeData));
+}
 
 void PriceSign::Refresh() {
   ResCosts costs;

@@ -20,10 +20,10 @@ class StockSign : public Component {
   virtual void Refresh() = 0;
 };
 
-// An arrow on the level of a floor whose upgrade can be paid.
+// The level of an open floor, with an arrow while its upgrade can be paid.
 class UpgradeSign : public StockSign {
  public:
-  Handle<Object> arrow;
+  Handle<Object> level, arrow;
 
  private:
   void Refresh() override;

@@ -37,7 +37,7 @@ TEST(ShelterConfig, ANewGameCanRecruitOpenAFloorAndGainFromItsHarvest) {
   }
 }
 
-TEST(ShelterConfig, EveryFloorsPriceFitsInTheStorageBelowIt) {
+TEST(ShelterConfig, EveryFloorsPriceFitsInTheStorageOfModestlyUpgradedFloors) {
   TestShelter game;
   game.Start();
   ResCosts storage;
@@ -45,7 +45,7 @@ TEST(ShelterConfig, EveryFloorsPriceFitsInTheStorageBelowIt) {
     for (const auto& cost : cond.single)
       EXPECT_LE(cost.value, std::max(storage[cost.resCate], 1000)) << index;
     if (const FloorData* kind = game.hub().GetFloorData(cond.mCate))
-      storage[kind->productCate] += kind->resultData.capacity;
+      storage[kind->productCate] += kind->resultData.GetCapacity(kind->maxLevel / 3);
     ++index;
   }
 }

@@ -17,12 +17,12 @@ using FloorPanels = PanelFixture;
 TEST_F(FloorPanels, AnUpgradeIsPaidWholeOrNotAtAll) {
   FloorDataView::Instance()->InitData(kPower);
   const UI_FloorDataView& view = *FloorDataView::Instance()->_UI_FloorDataView;
-  EXPECT_EQ(view.productRow.current->text() + ">" + view.productRow.upgrade->text(), "100>125");
+  EXPECT_EQ(view.productRow.current->text() + ">" + view.productRow.upgrade->text(), "100>200");
 
   Press(*view.btn_upgrade);
   EXPECT_EQ(view.t_title->text(), "Power Plant Lv. 2");
   EXPECT_EQ(Held(kFoods), 920);
-  EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalElecCapacity), 2500);
+  EXPECT_EQ(store().GetObj(StoreHouse::ID_TotalElecCapacity), 4000);
   EXPECT_EQ(view.costRows[0].text->text(), "140");
 
   ASSERT_EQ(store().UseObj(kWaters, 900), ErrDefine::NONE);

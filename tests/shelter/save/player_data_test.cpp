@@ -171,7 +171,7 @@ TEST(PlayerData, AnUnusableFileIsMovedAsideAndTheDefaultsTakeItsPlace) {
       {"sradiotower", "<sradiotower><freecount>many</freecount></sradiotower>",
        "freecount cannot be \"many\""},
       {"shelterdata", floor("<floorindex>3</floorindex>"), "out of order"},
-      {"shelterdata", floor("<level>21</level>"), "level"},
+      {"shelterdata", floor("<level>31</level>"), "level"},
       {"shelterdata", floor("<cate>Casino</cate>"), "Casino"},
       {"sroledata", RoleFile("", 5), "no template"},
       {"sroledata", RoleFile("<level>51</level>"), "level"},
