@@ -28,7 +28,7 @@ class UI_FloorDataView : public PanelHud {
   Handle<Text> t_title, t_current, t_upgrade, t_resources;
   Handle<Image> img_floor;
   StatRow personRow, productRow, capacityRow;
-  std::array<CostRow, 3> costRows;  // Food, water, electricity.
+  std::array<CostRow, 3> costRows;     // Food, water, electricity.
   Handle<Object> costs, topLevelNote;  // One or the other.
   Handle<Button> btn_upgrade, btn_adUpgrade;
   Sprite sp_capacity;

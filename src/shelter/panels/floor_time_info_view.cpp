@@ -72,8 +72,10 @@ void UI_FloorTimeInfoView::ShowProduct(const S_FloorData& floor) {
   const FloorData* kind = Hub().GetFloorData(floor.mCate);
   const bool firstRun = kind && floor.productValue == 0;
   t_productName->SetText(StringExtensions::Localize(firstRun ? "Text_FirstYield" : "Text_LastYield"));
-  t_product->SetText(std::to_string(firstRun ? kind->resultData.GetProduct(floor.Level) : floor.productValue));
-  t_advice->SetText(StringExtensions::Localize(floor.l_role.empty() ? "Text_HowToStaff" : "Text_HowToSpeedUp"));
+  t_product->SetText(
+      std::to_string(firstRun ? kind->resultData.GetProduct(floor.Level) : floor.productValue));
+  t_advice->SetText(
+      StringExtensions::Localize(floor.l_role.empty() ? "Text_HowToStaff" : "Text_HowToSpeedUp"));
 
   const int places = kind ? kind->PersonCapacity(floor.Level) : 0;
   t_crew->SetText(ApplicationLanguage::Text_ResNumData(floor.l_role.size(), places));

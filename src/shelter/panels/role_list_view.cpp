@@ -92,7 +92,8 @@ void RoleScrollCell::PrivateDataCallBack(const std::any& row) {
   t_name->SetText(record.roleName);
   t_level->SetText(Texts::Text_LevelDes(record.level));
   const bool posted = record.indexRoleInFloor != S_RoleDataNode::kNoFloor;
-  t_post->SetText(posted ? FloorText(*FloorRecord(record.indexRoleInFloor)) : StringExtensions::Localize("Text_Unassigned"));
+  t_post->SetText(posted ? FloorText(*FloorRecord(record.indexRoleInFloor))
+                         : StringExtensions::Localize("Text_Unassigned"));
   t_post->color = posted ? kPosted : kUnassigned;
   t_HP->SetText(Texts::Text_ResNumData(record.curHP, role.baseHP));
   img_process->material->SetFloat(Material::kProgress, BarShare(record.curHP, role.baseHP));

@@ -28,7 +28,8 @@ Sprite QualityPlate(int objID) {
 }
 
 std::string FloorText(const S_FloorData& floor) {
-  return fmt::format("{} ({})", Hub().GetFloorName(floor.mCate), ApplicationLanguage::Text_FloorDes(floor.FloorIndex));
+  return fmt::format("{} ({})", Hub().GetFloorName(floor.mCate),
+                     ApplicationLanguage::Text_FloorDes(floor.FloorIndex));
 }
 
 std::string DurationText(float seconds) { return WholeDefine::sec_to_hms(TruncateToInt(seconds)); }

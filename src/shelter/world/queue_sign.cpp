@@ -9,7 +9,8 @@ void QueueSign::OnLateFrame() {
   int waiting = 0;
   ObjectID first;
   for (const auto& record : Hub().s_roleData.l_roleData) {
-    if (record->roleState != RoleState::Wait || record->indexRoleInFloor != S_RoleDataNode::kNoFloor) continue;
+    if (record->roleState != RoleState::Wait || record->indexRoleInFloor != S_RoleDataNode::kNoFloor)
+      continue;
     if (waiting++ == 0 || record->roleID < first) first = record->roleID;
   }
   if (std::exchange(shownWaiting_, waiting) == waiting) return;

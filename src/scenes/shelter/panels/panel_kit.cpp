@@ -88,7 +88,8 @@ FactParts FactRow(Object& parent, std::string name, std::string_view icon, std::
   const float side = row.size().y - 12;
   const float half = (row.size().x - side - 40) / 2;
   Image& picture = Picture(row, "icon", icon, Left(10, 0, side, side));
-  Text& caption = Worded(Label(row, "caption", Ink(kBodySize, Align::Left), Left(side + 20, 0, half, side)), key);
+  Text& caption =
+      Worded(Label(row, "caption", Ink(kBodySize, Align::Left), Left(side + 20, 0, half, side)), key);
   return {row, picture, caption,
           Label(row, std::move(name), Ink(kHeadingSize, Align::Right), Right(16, 0, half, side))};
 }
