@@ -27,7 +27,7 @@ TEST_F(AdsTest, AWatchedVideoPaysOnceAndASkippedOneNothing) {
   ClearRecentLog();
   Ask(sponsor);
   game.Wait(2.5);
-  EXPECT_EQ(game.TextOf("rewardedAd/remaining"), "Reward in 1");
+  EXPECT_EQ(game.TextOf("rewardedAd/remaining"), "Reward in 1s");
   for (const ScreenItem& item : game.Screen())
     EXPECT_EQ(item.tap.has_value(), item.path.ends_with("btnSkipAd"));
   test::SkipAd(game);
