@@ -62,7 +62,9 @@ std::string AppUtils::SecondToHours(float time) {
 
 std::int64_t AppUtils::GetCurTimeStamp() { return UnixMilliseconds(Now()); }
 
-std::int64_t AppUtils::GetTimeStamp(WallTime preDateTime) { return std::llrint(SecondsBetween(preDateTime, Now())); }
+std::int64_t AppUtils::GetTimeStamp(WallTime preDateTime) {
+  return std::llrint(SecondsBetween(preDateTime, Now()));
+}
 
 std::string AppUtils::GetImageStr(std::string_view name, int size) {
   return fmt::format("<quad name={} size={} width=1/>", name, size);
@@ -109,8 +111,9 @@ std::vector<T> AppUtils::Split(std::string_view str, std::string_view args) {
   std::vector<T> values;
   while (!str.empty()) {
     const std::size_t cut = str.find_first_of(args.empty() ? "=" : args);
-    if (const std::string_view part = Trim(str.substr(0, cut)); !part.empty()) values.push_back(Convert<T>(part));
-    str.remove_prefix(cut == str.npos ? str.size() : cut + 1);
+    if (const std::string_view part = Trim(str.substr(0, cut)); !part.empty())
+      values.push_back(Convert<T>(part));
+    str.remove_prefix(cut == std::string_view::npos ? str.size() : cut + 1);
   }
   return values;
 }

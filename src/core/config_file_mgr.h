@@ -21,7 +21,7 @@ class ConfigFileMgr {
 
   static void SetUIText(Text& text, std::string_view key);
   static void SetArabicUIText(Text* text, std::string_view key, int WithLineWrapping);
-  static void SetUGUIText(Text* text, std::string content, int WithLineWrapping);
+  static void SetUGUIText(Text* text, const std::string& content, int WithLineWrapping);
 
   // Throws ConfigError when the document is missing, is malformed or repeats a key.
   static void LoadLocalizeXML();

@@ -28,10 +28,11 @@ std::optional<std::string> ConfigFileMgr::GetContentByKey(std::string_view key, 
 void ConfigFileMgr::SetUIText(Text& text, std::string_view key) { text.SetText(Localize(key)); }
 
 void ConfigFileMgr::SetArabicUIText(Text* text, std::string_view key, int WithLineWrapping) {
-  if (const auto content = GetContentByKey(key); content && text) SetShapedText(*text, *content, WithLineWrapping);
+  if (const auto content = GetContentByKey(key); content && text)
+    SetShapedText(*text, *content, WithLineWrapping);
 }
 
-void ConfigFileMgr::SetUGUIText(Text* text, std::string content, int WithLineWrapping) {
+void ConfigFileMgr::SetUGUIText(Text* text, const std::string& content, int WithLineWrapping) {
   if (text) SetShapedText(*text, content, SystemLanguage() == Language::Arabic ? WithLineWrapping : 0);
 }
 

@@ -76,7 +76,9 @@ const std::string& CSVDataObject::Text(std::string_view column) const {
   return *cell;
 }
 
-int CSVDataObject::Int(std::string_view column) const { return Read(*this, column, ParseInt, "a whole number"); }
+int CSVDataObject::Int(std::string_view column) const {
+  return Read(*this, column, ParseInt, "a whole number");
+}
 
 int CSVDataObject::Int(std::string_view column, int min, int max) const {
   const int value = Int(column);
@@ -88,16 +90,20 @@ std::int64_t CSVDataObject::Long(std::string_view column) const {
   return Read(*this, column, ParseLong, "a whole number");
 }
 
-float CSVDataObject::Float(std::string_view column) const { return Read(*this, column, ParseFloat, "a number"); }
+float CSVDataObject::Float(std::string_view column) const {
+  return Read(*this, column, ParseFloat, "a number");
+}
 
-double CSVDataObject::Double(std::string_view column) const { return Read(*this, column, ParseDouble, "a number"); }
+double CSVDataObject::Double(std::string_view column) const {
+  return Read(*this, column, ParseDouble, "a number");
+}
 
 BigNumber CSVDataObject::Big(std::string_view column) const {
   return Read<BigNumber>(*this, column, BigNumber::TryParse, "an amount");
 }
 
 void CSVDataObject::Fail(std::string_view column, std::string_view problem) const {
-  throw ConfigError(fmt::format("{}, row \"{}\", column \"{}\": {}", place_, _major, column, problem));
+  throw ConfigError(fmt::format(R"({}, row "{}", column "{}": {})", place_, _major, column, problem));
 }
 
 }  // namespace lw

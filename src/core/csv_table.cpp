@@ -36,7 +36,7 @@ CSVDataObject ReadRow(const std::vector<std::string>& keys, std::string_view lin
   const std::vector<std::string_view> texts = SplitText(line, ",");
   std::string major(Trim(texts.front()));
   if (texts.size() > keys.size()) {
-    throw ConfigError(fmt::format("{}, row \"{}\", column {}: the header ends with column \"{}\"", place,
+    throw ConfigError(fmt::format(R"({}, row "{}", column {}: the header ends with column "{}")", place,
                                   major, keys.size() + 1, Trim(keys.back())));
   }
   CSVDataObject::Cells cells;
@@ -46,7 +46,7 @@ CSVDataObject ReadRow(const std::vector<std::string>& keys, std::string_view lin
 
 }  // namespace
 
-std::optional<CSVTable> CSVTable::CreateTable(std::string tableName, std::string_view tableContent) {
+std::optional<CSVTable> CSVTable::CreateTable(const std::string& tableName, std::string_view tableContent) {
   if (tableContent.starts_with(kByteOrderMark)) tableContent.remove_prefix(kByteOrderMark.size());
   std::string text(tableContent);
   std::erase(text, '\r');

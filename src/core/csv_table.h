@@ -15,7 +15,7 @@ class CSVTable {
  public:
   // Nothing for a text of fewer than two lines. Throws ConfigError for a repeated column name or a row that
   // is longer than the header.
-  [[nodiscard]] static std::optional<CSVTable> CreateTable(std::string tableName,
+  [[nodiscard]] static std::optional<CSVTable> CreateTable(const std::string& tableName,
                                                            std::string_view tableContent);
 
   CSVTable(std::string tableName, std::vector<std::string> attributeKeys);

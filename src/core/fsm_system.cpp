@@ -42,7 +42,7 @@ void FSMSystem::TransitionFSMState(std::string_view transition) {
   if (target == kNullFSMStateID) return;
   const auto found = mFSMStateDic.find(target);
   if (found == mFSMStateDic.end()) {
-    return LogError("FSMSystem: \"{}\" leads to the unregistered state \"{}\"", transition, target);
+    return LogError(R"(FSMSystem: "{}" leads to the unregistered state "{}")", transition, target);
   }
   const std::shared_ptr<FSMBaseState> entering = found->second;
   mCurrentStateID = target;

@@ -19,7 +19,7 @@ struct MissingTexts {
 const TextArg* Argument(std::string_view pattern, std::initializer_list<TextArg> args) {
   if (!pattern.starts_with('{')) return nullptr;
   const std::size_t close = pattern.find('}');
-  if (close == pattern.npos) return nullptr;
+  if (close == std::string_view::npos) return nullptr;
   const int index = ParseInt(pattern.substr(1, close - 1)).value_or(-1);
   return index >= 0 && index < std::ssize(args) ? args.begin() + index : nullptr;
 }

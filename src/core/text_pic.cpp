@@ -12,7 +12,7 @@ struct PictureTag {
 
 std::vector<PictureTag> FindTags(const std::string& text) {
   std::vector<PictureTag> tags;
-  for (std::size_t at = text.find("name="); at != text.npos; at = text.find("name=", at + 1)) {
+  for (std::size_t at = text.find("name="); at != std::string_view::npos; at = text.find("name=", at + 1)) {
     char name[128];
     int size = 0;
     if (std::sscanf(text.c_str() + at, "name=%127[A-Za-z0-9_] size=%6d", name, &size) == 2 && size >= 0) {

@@ -28,7 +28,8 @@ template <class T>
 std::optional<T> ParseDecimal(std::string_view text) {
   text = Trim(text);
   const std::size_t comma = text.rfind(',');
-  const bool misplacedComma = text.starts_with(',') || (comma != text.npos && comma > text.find_first_of(".eE"));
+  const bool misplacedComma =
+      text.starts_with(',') || (comma != std::string_view::npos && comma > text.find_first_of(".eE"));
   if (misplacedComma) return std::nullopt;
   std::string plain(text);
   std::erase(plain, ',');
@@ -62,7 +63,7 @@ std::string ScaledDigits(double magnitude, int decimals) {
 std::string FormatDecimal(double value, int decimals, bool grouped) {
   if (!std::isfinite(value)) return FormatNumber(value);
   std::string text = ScaledDigits(std::abs(value), decimals);
-  const bool negative = value < 0 && text.find_first_not_of('0') != text.npos;
+  const bool negative = value < 0 && text.find_first_not_of('0') != std::string_view::npos;
   const auto fraction = static_cast<std::size_t>(decimals);
   if (text.size() <= fraction) text.insert(0, fraction + 1 - text.size(), '0');
   std::size_t whole = text.size() - fraction;
@@ -76,13 +77,13 @@ std::string FormatDecimal(double value, int decimals, bool grouped) {
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kSpace = " \t\n\v\f\r";
   const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == text.npos) return {};
+  if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> parts;
-  for (std::size_t cut = 0; !separator.empty() && (cut = text.find(separator)) != text.npos;) {
+  for (std::size_t cut = 0; !separator.empty() && (cut = text.find(separator)) != std::string_view::npos;) {
     parts.push_back(text.substr(0, cut));
     text.remove_prefix(cut + separator.size());
   }

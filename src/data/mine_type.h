@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/numbered.h"
+
 namespace lw {
 
 enum class MineType { None, Gold, Diamond, Ruby, Sapphire, Crystal };
@@ -15,8 +17,6 @@ inline constexpr std::array kAllMines = {MineType::Gold, MineType::Diamond, Mine
   return type >= kAllMines.front() && type <= kAllMines.back();
 }
 
-[[nodiscard]] inline std::string MineSceneName(MineType type) {
-  return "Mine" + std::to_string(static_cast<int>(type));
-}
+[[nodiscard]] inline std::string MineSceneName(MineType type) { return Numbered("Mine", type); }
 
 }  // namespace lw

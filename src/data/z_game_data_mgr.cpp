@@ -17,6 +17,8 @@
 #include "data/state/warehouse_data_mgr.h"
 #include "engine/run_state.h"
 
+#include "core/numbered.h"
+
 namespace lw {
 namespace {
 
@@ -56,11 +58,8 @@ Hub& TheHub() { return RunState<Hub>(); }
 
 WallTime LogoutTime() { return TheHub().pausedAt.value_or(Now()); }
 
-std::string MineKey(const char* prefix, MineType mine) {
-  return prefix + std::to_string(static_cast<int>(mine));
-}
-std::string LogoutKey(MineType mine) { return MineKey(GameSaveKey::_PLAYER_LOGOUT_TIME, mine); }
-std::string OfflineKey(MineType mine) { return MineKey(GameSaveKey::_PLAYER_OFFLINE_SEC, mine); }
+std::string LogoutKey(MineType mine) { return Numbered(GameSaveKey::_PLAYER_LOGOUT_TIME, mine); }
+std::string OfflineKey(MineType mine) { return Numbered(GameSaveKey::_PLAYER_OFFLINE_SEC, mine); }
 
 int StoredOfflineSeconds(MineType mine) {
   return std::clamp(UserDefault::getInstance().getIntegerForKey(OfflineKey(mine)), 0,
@@ -80,7 +79,7 @@ float ResearchPercent(MineType mine) {
   return ZGameDataMgr::_researchMgr().GetSkillBuff(static_cast<ResearchPromote>(promote));
 }
 
-float CardBuff(CardType type) { return std::max(1.0f, ZGameDataMgr::_chestDataMgr().GetBuff(type)); }
+float CardBuff(CardType type) { return std::max(1.0F, ZGameDataMgr::_chestDataMgr().GetBuff(type)); }
 
 }  // namespace
 

@@ -8,13 +8,13 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/stage.h"
 
+#include "core/daytime.h"
+
 namespace lw {
 namespace {
 
-constexpr int kDaytimePort = 13;
 constexpr int kAttempts = 5;
 constexpr double kDay = 24 * 60 * 60;
-constexpr std::size_t kLongestAnswer = 1024;
 constexpr std::chrono::milliseconds kPollInterval{2};
 
 // "59305 21-04-01 08:30:00 50 0 0", in UTC; the year has two digits or four.
@@ -67,18 +67,13 @@ void InternetSyn::AwaitVerdict() {
 }
 
 Reply InternetSyn::Read(const std::string& server) const {
-  const std::size_t colon = server.rfind(':');
-  const std::optional<int> port = colon == server.npos ? kDaytimePort : ParseInt(server.substr(colon + 1));
-  if (!port) {
-    LogError("The daytime server \"{}\" has no valid port", server);
-    return {};
-  }
-  const Request request = TcpRead(server.substr(0, colon), *port, {timeout_, kLongestAnswer});
-  while (!request.Done()) {
+  const auto request = AskDaytime(server, timeout_);
+  if (!request) return {};
+  while (!request->Done()) {
     if (stopping_) return {};
     std::this_thread::sleep_for(kPollInterval);
   }
-  return request.Result();
+  return request->Result();
 }
 
 std::optional<WallTime> InternetSyn::GetInternetTime() const {

@@ -20,6 +20,8 @@
 #include "views/view_manager.h"
 #include "views/win_animation.h"
 
+#include "core/numbered.h"
+
 namespace lw {
 namespace {
 
@@ -214,7 +216,7 @@ void ViewManager::OpenOfflineView() {
 }
 
 void ViewManager::CloseOfflineView() {
-  const std::string key = GameSaveKey::_PLAYER_OFFLINE_SEC + std::to_string(static_cast<int>(CurrentMine()));
+  const std::string key = Numbered(GameSaveKey::_PLAYER_OFFLINE_SEC, CurrentMine());
   UserDefault::getInstance().setIntegerForKey(key, 0);
   offlineView->SetActive(false);
 }

@@ -38,7 +38,7 @@ std::vector<Goal> GoalsByPrice() {
   return goals;
 }
 
-class Career : public ::testing::Test {
+class Career : public testing::Test {
  protected:
   static MineDataMgr& Mines() { return ZGameDataMgr::_mineDataMgr(); }
 
@@ -76,8 +76,8 @@ TEST_F(Career, EveryGoalComesInItsTurnAndEveryPrestigeMakesItsMineTheBest) {
     EXPECT_TRUE(Mines().IsMineUnlock(goal.mine));
     EXPECT_EQ(Mines().GetPrestigeLevel(goal.mine), goal.prestige - 1);
     const float income = LMineManager::GetPrestigeIncome(goal.mine, goal.prestige);
-    EXPECT_GE(income, 1.5f * Mines().GetPrestigeBuffValue(goal.mine));
-    EXPECT_GE(income, 1.15f * best);
+    EXPECT_GE(income, 1.5F * Mines().GetPrestigeBuffValue(goal.mine));
+    EXPECT_GE(income, 1.15F * best);
     best = income;
   });
   RecordProperty("hours", static_cast<int>(seconds / kHour));

@@ -99,7 +99,7 @@ TEST(DataHub, PrestigeBoostsAndResearchMultiplyTheIncomeOfTheirMine) {
   Prefs().SetString("Player_Boost_Using_Key", "502===600");
   game.Reload();
   EXPECT_EQ(Hub::GetBuffValue(kGold), 4);
-  EXPECT_EQ(Hub::GetBuffValue(MineType::Ruby), LMineManager::GetPrestigeIncome(MineType::Ruby, 2) * 4 * 1.5f);
+  EXPECT_EQ(Hub::GetBuffValue(MineType::Ruby), LMineManager::GetPrestigeIncome(MineType::Ruby, 2) * 4 * 1.5F);
 }
 
 }  // namespace

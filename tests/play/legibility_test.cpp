@@ -13,7 +13,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/composition.h"
 #include "mine_fixture.h"
-#include "views/numbered.h"
+#include "core/numbered.h"
 #include "views/tutorial/guide_dialogue.h"
 
 namespace lw {

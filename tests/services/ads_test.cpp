@@ -1,7 +1,7 @@
 #include "data/state/achievement_mgr.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
-#include "services_game.h"
+#include "support/services_game.h"
 
 namespace lw {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/localize.h"
 #include "data/local_game_data_mgr.h"
-#include "services_game.h"
+#include "support/services_game.h"
 #include "support/test_engine.h"
 
 namespace lw {

@@ -11,6 +11,8 @@
 
 #include "files.h"
 
+#include <fmt/format.h>
+
 namespace lw::tools {
 namespace {
 
@@ -65,8 +67,8 @@ void CheckDistinct(const std::vector<fs::path>& indexes) {
     std::istringstream lines(ReadFile(index));
     for (std::string path, rest; lines >> path && std::getline(lines, rest);) {
       if (const auto [first, isNew] = sheetOf.emplace(path, sheet); !isNew) {
-        throw std::runtime_error("picture \"" + path + "\" is drawn in sheets " + first->second + " and " +
-                                 sheet);
+        throw std::runtime_error(
+            fmt::format("picture \"{}\" is drawn in sheets {} and {}", path, first->second, sheet));
       }
     }
   }

@@ -9,7 +9,7 @@ namespace lw::tools {
 namespace {
 
 constexpr double kRoomSeconds = 1.5;  // In which the echoes fall by 60 dB.
-constexpr float kTailLevel = 0.006f;  // Of the peak.
+constexpr float kTailLevel = 0.006F;  // Of the peak.
 constexpr size_t kFadeOut = SampleAt(0.02);
 
 void AddNote(const Samples& samples, const Note& note, Stereo& sound) {
@@ -26,7 +26,7 @@ void AddNote(const Samples& samples, const Note& note, Stereo& sound) {
 
 // Adds an echo that repeats, duller each time. The bass stays dry, as it would only boom.
 void AddEcho(const Samples& dry, size_t delay, Samples& wet) {
-  constexpr float kBrightness = 0.45f, kBass = 0.03f;
+  constexpr float kBrightness = 0.45F, kBass = 0.03F;
   const auto feedback = static_cast<float>(std::pow(0.001, delay / (kRoomSeconds * kSampleRate)));
   Samples line(delay);
   float dulled = 0, bass = 0;
@@ -41,7 +41,7 @@ void AddEcho(const Samples& dry, size_t delay, Samples& wet) {
 
 // An all-pass filter, which smears separate echoes into a wash.
 void Diffuse(Samples& wet, size_t delay) {
-  constexpr float kGain = 0.6f;
+  constexpr float kGain = 0.6F;
   Samples line(delay);
   for (size_t i = 0; i < wet.size(); ++i) {
     float& delayed = line[i % delay];

@@ -61,7 +61,7 @@ class NoiseBand {
   }
 
   double Next() {
-    const double white = 2.0 * random_() / random_.max() - 1;
+    const double white = 2.0 * random_() / decltype(random_)::max() - 1;
     const double band = (band_ + cutoff_ * (white - low_)) / (1 + cutoff_ * (cutoff_ + width_));
     band_ = 2 * band - band_;
     low_ += 2 * cutoff_ * band;

@@ -41,7 +41,7 @@ std::map<CardQuality, CardOdds> ReadOdds(const CSVDataObject& row) {
 
 // Only whole percents of a chance count.
 bool Hits(const CardOdds& odds) {
-  return RandomInt(0, kPercent) < static_cast<int>(std::clamp(odds.chance, 0.0f, 1.0f) * kPercent);
+  return RandomInt(0, kPercent) < static_cast<int>(std::clamp(odds.chance, 0.0F, 1.0F) * kPercent);
 }
 
 // Removes one of the cards, and returns its id.

@@ -24,7 +24,7 @@ void AddName(std::vector<std::string>& names, const CSVDataObject& row, std::str
 }
 
 std::string Draw(const std::vector<std::string>& names) {
-  return names.empty() ? std::string() : names[RandomInt(0, static_cast<int>(names.size()))];
+  return names.empty() ? std::string() : GameRandom().OneOf(names);
 }
 
 }  // namespace

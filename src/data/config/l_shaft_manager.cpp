@@ -9,11 +9,13 @@
 #include "engine/platform/device.h"
 #include "engine/run_state.h"
 
+#include <fmt/format.h>
+
 namespace lw {
 namespace {
 
 // A miner's trip takes about eight seconds.
-constexpr float kTripsPerSecond = 0.125f;
+constexpr float kTripsPerSecond = 0.125F;
 
 struct ShaftRows {
   std::map<int, ShaftItem> _shaftItemData;

@@ -9,8 +9,6 @@
 namespace lw {
 namespace {
 
-constexpr int kNoTask = 0;
-
 struct TaskTable {
   std::vector<std::shared_ptr<TaskItem>> _taskInfos;
 };

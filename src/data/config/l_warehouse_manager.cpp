@@ -9,7 +9,7 @@ namespace lw {
 namespace {
 
 constexpr int kGrowthSplit = 20;
-constexpr float kSecondsPerTrip = 14.6f;
+constexpr float kSecondsPerTrip = 14.6F;
 
 struct WarehouseTemplate {
   WarehouseItem _warehouseData;

@@ -13,7 +13,7 @@ using TableParser = void (*)(const CSVTable&);
 // What the log says before a table's text, and in place of a text that is not a table. A table with a heading
 // goes to the error log, one without to the debug log.
 struct TableLogTexts {
-  std::string_view heading = "";
+  std::string_view heading;
   std::string_view notATable = "   tables  null  ";
 };
 

@@ -76,7 +76,7 @@ std::shared_ptr<ManagerItem> ManagerRoster::MakeManager(EManagerBufKind skill, E
 
 std::shared_ptr<ManagerItem> ManagerRoster::AddNewHireManager(MineType mineType, bool isAd, int assignID) {
   const EManagerTitle title = DrawUpTo(EManagerTitle::SeniorTitle);
-  const auto manager = MakeManager(buffs[RandomInt(0, static_cast<int>(buffs.size()))], title);
+  auto manager = MakeManager(GameRandom().OneOf(buffs), title);
   manager->_gender = DrawUpTo(EManagerGender::Male);
   manager->_name = LNameManager::GetRandomName();
   manager->_count = isAd ? kAdHireCount : GetHireManagerCount(mineType);

@@ -18,7 +18,6 @@ constexpr MineType kTaskMine = MineType::Gold;
 constexpr std::string_view kTaskKey = GameSaveKey::_PLAYER_CURRENT_TASK_INFO;
 constexpr std::string_view kLastTaskKey = "LastTaskID";
 constexpr int kFieldsPerTask = 2;
-constexpr int kNoTask = 0;
 
 std::optional<int> Hires(int stationKind) {
   const auto kind = static_cast<EManagerType>(stationKind);

@@ -80,8 +80,7 @@ void Particles::Emit(double birth) {
   particle.angle = settings_.spin == 0 ? 0 : Around(360);
   particle.spin = Around(2 * settings_.spin);
   particle.size = Pick(settings_.size);
-  particle.color =
-      palette.empty() ? settings_.color : palette[CosmeticRandom().Int(0, static_cast<int>(palette.size()))];
+  particle.color = palette.empty() ? settings_.color : CosmeticRandom().OneOf(palette);
 }
 
 void Particles::Draw(DrawList& list, const Surface& surface) {

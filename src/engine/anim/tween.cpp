@@ -3,10 +3,10 @@
 #include "engine/anim/tween_state.h"
 #include "engine/run_state.h"
 
+#include "engine/scene/frame_time.h"
+
 namespace lw {
 namespace {
-
-constexpr double kTimeSlack = 1e-5;
 
 struct Tweens {
   std::vector<std::unique_ptr<TweenState>> all;

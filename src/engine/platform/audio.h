@@ -45,7 +45,6 @@ class Audio {
   [[nodiscard]] bool IsAudible(std::string_view name) const;
   // The names of the latest audible one-shots, oldest first.
   [[nodiscard]] const std::vector<std::string>& RecentOneShots() const { return recentOneShots_; }
-  void ClearRecentOneShots() { recentOneShots_.clear(); }
 
  private:
   struct Voice {

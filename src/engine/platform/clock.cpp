@@ -17,8 +17,8 @@ constexpr int kLastYear = 9999;
 constexpr double kLongestSpan = 1e12;
 
 CalendarTime FromTm(const std::tm& tm) {
-  return {tm.tm_year + kTmBaseYear, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-          tm.tm_yday + 1,           tm.tm_wday};
+  return {
+      tm.tm_year + kTmBaseYear, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_yday + 1};
 }
 
 bool IsValid(const CalendarTime& time) {

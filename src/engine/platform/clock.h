@@ -17,7 +17,6 @@ class WallClock {
   explicit WallClock(std::optional<WallTime> start = std::nullopt) : start_(start) {}
 
   [[nodiscard]] WallTime Now() const;
-  [[nodiscard]] bool IsVirtual() const { return start_.has_value(); }
   // Moves the clock, either way.
   void Advance(double seconds) { offset_ += seconds; }
   void Set(WallTime time);
@@ -45,7 +44,6 @@ struct CalendarTime {
   int minute = 0;
   int second = 0;
   int dayOfYear = 1;  // 1 to 366; not read by the conversions to a time
-  int dayOfWeek = 0;  // 0 is Sunday; likewise
 };
 
 [[nodiscard]] CalendarTime LocalCalendar(WallTime time);

@@ -154,7 +154,7 @@ Request::~Request() = default;
 bool Request::Done() const { return worker_->Done(); }
 const Reply& Request::Result() const { return worker_->Result(); }
 
-Request HttpGet(std::string url, RequestLimits limits) {
+Request HttpGet(const std::string& url, RequestLimits limits) {
   return Request(std::make_unique<Request::Worker>(Protocol::Http, url, limits));
 }
 

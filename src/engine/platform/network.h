@@ -42,7 +42,7 @@ class Request {
   std::unique_ptr<Worker> worker_;
 };
 
-[[nodiscard]] Request HttpGet(std::string url, RequestLimits limits = {});
+[[nodiscard]] Request HttpGet(const std::string& url, RequestLimits limits = {});
 // Connects, and reads until the server closes.
 [[nodiscard]] Request TcpRead(std::string host, int port, RequestLimits limits = {});
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace lw {
 
@@ -20,6 +21,11 @@ class RandomStream {
   float Float(float min, float max);
   // From 0 to 1, both included.
   float Value();
+  // One of `choices`, which must not be empty.
+  template <class T>
+  const T& OneOf(const std::vector<T>& choices) {
+    return choices.at(Int(0, static_cast<int>(choices.size())));
+  }
 
  private:
   struct Generator;

@@ -95,7 +95,7 @@ SoundDevice::SoundDevice() {
   SilenceAlsa();
   // SDL's subsystems may only be started and stopped on the main thread.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    thread_ = std::jthread([this](std::stop_token stop) { Serve(stop); });
+    thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
   } else {
     LogWarning("Playing without sound: {}", SDL_GetError());
   }
@@ -135,7 +135,7 @@ void SoundDevice::Post(Request request) {
   posted_.notify_one();
 }
 
-void SoundDevice::Serve(std::stop_token stop) {
+void SoundDevice::Serve(const std::stop_token& stop) {
   Mixer mixer;
   while (!stop.stop_requested()) {
     std::unique_lock lock(mutex_);

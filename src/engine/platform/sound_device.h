@@ -29,7 +29,7 @@ class SoundDevice {
   using Request = std::function<void(Mixer&)>;
 
   void Post(Request request);
-  void Serve(std::stop_token stop);
+  void Serve(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable_any posted_;

@@ -28,10 +28,6 @@ Affine Camera::WorldToScreen() const {
   return Affine{{zoom, 0, 0}, {0, zoom, 0}, {0, 0, 1}, Vec3(kScreenSize * 0.5F, 0)} * eye.Inverse();
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec2 point, float distance) const {
-  return WorldToScreen().Inverse().Point(Vec3(point, distance));
-}
-
 Ray Camera::ScreenPointToRay(Vec2 point) const {
   const Affine toWorld = WorldToScreen().Inverse();
   return {toWorld.Point(Vec3(point, 0)), toWorld.z};

@@ -17,7 +17,6 @@ class Camera : public Component {
   // To screen points; z becomes the distance in front of the camera.
   Affine WorldToScreen() const;
   Vec2 WorldToScreenPoint(Vec3 point) const { return Vec2(WorldToScreen().Point(point)); }
-  Vec3 ScreenToWorldPoint(Vec2 point, float distance = 0) const;
   Ray ScreenPointToRay(Vec2 point) const;
 
   // Half the height of the view, in world units.

@@ -23,7 +23,7 @@ void AudioSource::PlayOneShot(const AudioClip& oneShot) {
 }
 
 void AudioSource::SetVolume(float volume) {
-  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  volume_ = std::clamp(volume, 0.0F, 1.0F);
   ApplyLoudness();
 }
 

@@ -25,6 +25,7 @@ class Listeners {
   Listeners() = default;
   // Listeners belong to the original: a copied record starts with none, and an assigned one keeps its own.
   Listeners(const Listeners& /*other*/) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it touches nothing.
   Listeners& operator=(const Listeners& /*other*/) { return *this; }
   ~Listeners();
 

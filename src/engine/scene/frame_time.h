@@ -7,6 +7,8 @@ namespace lw {
 
 inline constexpr float kLongestFrame = 1.0F / 3;
 inline constexpr float kFixedStep = 0.02F;
+// Sixty frames of 1/60 s must make a second, whichever way their sum was rounded.
+inline constexpr double kTimeSlack = 1e-5;
 
 struct FrameTime {
   float delta = 0;

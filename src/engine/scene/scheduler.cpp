@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace lw {
-namespace {
-
-// Sixty frames of 1/60 s must make a second, whichever way their sum was rounded.
-constexpr double kTimeSlack = 1e-5;
-
-}  // namespace
 
 Routine::Coroutine Routine::await_suspend(Coroutine caller) const {
   coroutine_.promise().fiber = caller.promise().fiber;

@@ -24,7 +24,7 @@ void RecyclingScroll::Refill(int skipped, bool fillView, bool fromEnd) {
   MeasureCell();
   FitContent();
 
-  float top = static_cast<float>(skipped / columns) * Pitch();
+  float top = TopOfRow(skipped);
   if (fromEnd) top = range() - top;
   content->SetAnchoredPosition({content->anchoredPosition().x, top});
   if (fillView) ScrollTo(top);
@@ -46,8 +46,13 @@ void RecyclingScroll::ClearCells() {
 }
 
 void RecyclingScroll::ScrollToCell(int row) {
-  ScrollTo(static_cast<float>(row / columns) * Pitch());
+  ScrollTo(TopOfRow(row));
   Recycle();
+}
+
+float RecyclingScroll::TopOfRow(int row) const {
+  const int line = row / columns;
+  return static_cast<float>(line) * Pitch();
 }
 
 void RecyclingScroll::OnLateFrame() {
@@ -104,10 +109,9 @@ Object* RecyclingScroll::MakeCell(int row) {
   Object* cell = TakeCell();
   if (!cell) return nullptr;
   const float column = static_cast<float>(row % columns) - static_cast<float>(columns - 1) / 2;
-  const float line = static_cast<float>(row / columns);
   cell->SetParent(*content);
   cell->Anchored(anchor::kTop).Pivoted(anchor::kCenter);
-  cell->SetAnchoredPosition({column * (cellSize_.x + spacing), -padding - line * Pitch() - cellSize_.y / 2});
+  cell->SetAnchoredPosition({column * (cellSize_.x + spacing), -padding - TopOfRow(row) - cellSize_.y / 2});
   cell->SetActive(true);
   FillCell(*cell, row);
   return cell;

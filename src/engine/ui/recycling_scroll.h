@@ -50,6 +50,7 @@ class RecyclingScroll : public ScrollArea {
   Object* MakeCell(int row);
   int LinesOf(int rows) const { return (rows + columns - 1) / columns; }
   float Pitch() const { return cellSize_.y + spacing; }
+  float TopOfRow(int row) const;
 
   std::deque<Handle<Object>> cells_;
   int first_ = 0;

@@ -17,7 +17,7 @@ class ScrollArea : public Component, public DragTarget {
   float offset() const;
   float range() const;
   // Jumps there, within the range, and stops.
-  void ScrollTo(float offset);
+  void ScrollTo(float target);
   void StopMovement();
 
   bool AcceptsDrag(Vec2 direction) const override;

@@ -1,5 +1,7 @@
 #include "scenes/kit/place.h"
 
+#include "engine/ui/canvas.h"
+
 namespace lw::kit {
 
 Object& Box(Object& parent, std::string name, const Place& place) {
@@ -8,6 +10,12 @@ Object& Box(Object& parent, std::string name, const Place& place) {
   box.SetSizeDelta(place.size);
   box.SetAnchoredPosition(place.offset);
   return box;
+}
+
+Object& Layer(Object& parent, std::string name, int sortingOrder) {
+  Object& layer = Box(parent, std::move(name), Inset());
+  layer.Add<Canvas>(sortingOrder);
+  return layer;
 }
 
 }  // namespace lw::kit

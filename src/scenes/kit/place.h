@@ -55,5 +55,7 @@ constexpr Place Inset(float margin) { return Inset(Edges::All(margin)); }
 
 // An empty child.
 Object& Box(Object& parent, std::string name, const Place& place);
+// An empty child as large as its parent, drawn at one of `theme::order`.
+Object& Layer(Object& parent, std::string name, int sortingOrder);
 
 }  // namespace lw::kit

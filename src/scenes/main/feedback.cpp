@@ -60,8 +60,7 @@ MoveManager& CurrencyFlight(Object& layer, std::string name, std::string_view ic
 
 void AddFeedback(MainScene& main) {
   ViewManager& views = main.views;
-  Object& layer = main.root.AddChild("feedback").Fill();
-  layer.Add<Canvas>(order::kEffects);
+  Object& layer = Layer(main.root, "feedback", order::kEffects);
 
   views.goldEffect = CurrencyFlight(layer, "goldEffect", kCoinIcon, *views.gameCoinValue);
   views.diamondEffect = CurrencyFlight(layer, "diamondEffect", kDiamondIcon, *views.gameMoneyValue);

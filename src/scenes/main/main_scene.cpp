@@ -1,19 +1,14 @@
 #include "scenes/main/main_scene.h"
 
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/theme.h"
 #include "scenes/mine/mine_scene.h"
 
+#include "scenes/kit/place.h"
+
 namespace lw {
 namespace {
-
-Object& AddLayer(Object& root, std::string name, int order) {
-  Object& layer = root.AddChild(std::move(name)).Fill();
-  layer.Add<Canvas>(order);
-  return layer;
-}
 
 // It sees the canvas one to one, so that a ray through a tap meets what is drawn there.
 void AddCamera(Object& root) {
@@ -65,8 +60,8 @@ void AddWindows(MainScene& main) {
 void BuildGame(Scene& scene, MineType mine) {
   Object& root = scene.AddRoot("Main");
   // The windows' layer has no name, because scripts know a window as "Main/upgradeDialog".
-  MainScene main{root, root.Add<ViewManager>(), AddLayer(root, "hud", theme::order::kHud),
-                 AddLayer(root, "", theme::order::kDialogs)};
+  MainScene main{root, root.Add<ViewManager>(), kit::Layer(root, "hud", theme::order::kHud),
+                 kit::Layer(root, "", theme::order::kDialogs)};
   AddCamera(root);
   AddSounds(main);
   AddHud(main);

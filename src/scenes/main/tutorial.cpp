@@ -13,8 +13,7 @@ using namespace theme;
 constexpr int kDialogues = 11;
 
 Object& Veil(Object& root, std::string name, int order, float alpha) {
-  Object& veil = root.AddChild(std::move(name)).Fill().SetActive(false);
-  veil.Add<Canvas>(order);
+  Object& veil = Layer(root, std::move(name), order).SetActive(false);
   veil.Add<Image>(kDim.WithAlpha(alpha)).catchesTaps = true;
   return veil;
 }

@@ -30,10 +30,10 @@ std::string Art(std::string_view name, MineType mine);
 void AddSky(Object& content, MineType mine);
 void AddRock(Object& content, MineType mine);
 
-void AddElevatorColumn(Object& content, MainView& view, GuideTargets& targets);
+void AddElevatorColumn(Object& content, MainView& main, GuideTargets& targets);
 // After the rows, which the car passes in front of.
-void AddElevatorCar(Object& content, MainView& view);
-void AddWarehouse(Object& content, MainView& view, GuideTargets& targets);
+void AddElevatorCar(Object& content, MainView& main);
+void AddWarehouse(Object& content, MainView& main, GuideTargets& targets);
 
 Template ShaftRow(MineType mine);
 void BuildLockRow(Object& row);

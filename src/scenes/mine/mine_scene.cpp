@@ -4,6 +4,8 @@
 #include "views/mine/adapter_helper.h"
 #include "views/mine/main_view.h"
 
+#include "core/numbered.h"
+
 namespace lw {
 namespace {
 
@@ -25,9 +27,7 @@ void AddBoostBadge(Object& content, MainView& view) {
 
 }  // namespace
 
-std::string mine::Art(std::string_view name, MineType mine) {
-  return "mine/" + std::string(name) + std::to_string(static_cast<int>(mine));
-}
+std::string mine::Art(std::string_view name, MineType mine) { return "mine/" + Numbered(name, mine); }
 
 void BuildMine(Scene& scene, MainScene& main, MineType mine) {
   Object& root = scene.AddRoot(MineSceneName(mine));

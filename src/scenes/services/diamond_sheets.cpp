@@ -55,7 +55,7 @@ void BuildOfferWall(Object& screen) {
   Object& words = ItemCard(sheet.body, "ads/canary_mascot");
   Caption(words, "OfferWallOffer", Wrapped(Ink()), Top(0, 4, 310, 84));
   Amount(words, "reward", kDiamondIcon, Ink(kTitleSize), Bottom(0, 4, 310, 52))
-      .text.SetText(std::to_string(wall.kOfferReward));
+      .text.SetText(std::to_string(sdk::LocalOfferWall::kOfferReward));
   Caption(sheet.body, "OfferWallNote", kNote, Top(0, 210, kContentWidth, 84));
 
   Button& complete =

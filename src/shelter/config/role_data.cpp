@@ -12,8 +12,7 @@ namespace {
 
 template <class T>
 const T* AnyOf(const std::vector<const T*>& choices) {
-  if (choices.empty()) return nullptr;
-  return choices[static_cast<std::size_t>(RandomInt(0, static_cast<int>(choices.size())))];
+  return choices.empty() ? nullptr : GameRandom().OneOf(choices);
 }
 
 }  // namespace

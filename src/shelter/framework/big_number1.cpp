@@ -70,7 +70,8 @@ Thousands Thousands::FromWhole(std::int64_t whole) {
   constexpr std::int64_t kMillion = 1'000'000;
   Thousands amount;
   if (whole >= kMillion) {
-    amount.Assign(static_cast<double>(whole / static_cast<std::int64_t>(kUnitStep)), 1);
+    const std::int64_t thousands = whole / static_cast<std::int64_t>(kUnitStep);
+    amount.Assign(static_cast<double>(thousands), 1);
   } else {
     amount.Assign(static_cast<double>(whole), 0);
   }

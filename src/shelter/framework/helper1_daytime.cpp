@@ -1,5 +1,5 @@
+#include "core/daytime.h"
 #include "core/text_utils.h"
-#include "engine/platform/network.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "shelter/framework/helper1.h"
@@ -7,18 +7,14 @@
 namespace lw::shelter::Helper1 {
 namespace {
 
-constexpr int kDaytimePort = 13;
 constexpr int kRounds = 6;
 constexpr int kAttemptsPerRound = 5;
-constexpr RequestLimits kLimits{.timeout = std::chrono::seconds(2), .maxBytes = 1024};
+constexpr std::chrono::seconds kTimeout{2};
 constexpr int kFirstDayOf2000 = 51544;  // As a modified Julian day.
 
 std::optional<WallTime> Ask(const std::string& server) {
-  const auto colon = server.rfind(':');
-  const auto port = colon == std::string::npos ? kDaytimePort : ParseInt(server.substr(colon + 1));
-  if (!port) return std::nullopt;
-  const Request request = TcpRead(server.substr(0, colon), *port, kLimits);
-  return ParseDaytimeReply(request.Result().body);
+  const auto request = AskDaytime(server, kTimeout);
+  return request ? ParseDaytimeReply(request->Result().body) : std::nullopt;
 }
 
 }  // namespace
@@ -40,8 +36,7 @@ std::optional<WallTime> ParseDaytimeReply(std::string_view reply) {
 WallTime GetNISTDate() {
   const std::vector<std::string> servers = AppSettings().GetStrings("shelter_time_servers");
   for (int attempt = 0; attempt < kRounds * kAttemptsPerRound && !servers.empty(); ++attempt) {
-    const int choice = CosmeticRandom().Int(0, static_cast<int>(servers.size()));
-    if (const auto date = Ask(servers[static_cast<std::size_t>(choice)])) return *date;
+    if (const auto date = Ask(CosmeticRandom().OneOf(servers))) return *date;
   }
   return GetDummyDate();
 }

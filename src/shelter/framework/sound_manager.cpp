@@ -31,8 +31,7 @@ Routine FadeAndMute(Handle<AudioSource> source) {
 }
 
 AudioClip AnyOf(const std::vector<AudioClip>& clips) {
-  if (clips.empty()) return {};
-  return clips[static_cast<std::size_t>(CosmeticRandom().Int(0, static_cast<int>(clips.size())))];
+  return clips.empty() ? AudioClip() : CosmeticRandom().OneOf(clips);
 }
 
 void RemoveOnce(std::vector<AudioClip>& clips, const AudioClip& clip) {

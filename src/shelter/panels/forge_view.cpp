@@ -58,7 +58,8 @@ void ForgeView::ListRecipes(std::optional<ObjCate> cate) {
   for (const ForgeData::ForgeNode& recipe : Hub().forgeData.forgeNodes) {
     if (dic_data.contains(recipe.designDrawID)) forgeNodes.push_back(&recipe);
   }
-  std::ranges::stable_partition(forgeNodes, &ForgeData::ForgeNode::canForge);
+  std::stable_partition(forgeNodes.begin(), forgeNodes.end(),
+                        [](const auto* recipe) { return recipe->canForge; });
 }
 
 ErrDefine ForgeView::Forge(const ForgeData::ForgeNode& recipe) {

@@ -12,16 +12,14 @@ namespace {
 
 constexpr int kFewestCorners = 3;
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
 bool InTriangle(Vec2 a, Vec2 b, Vec2 c, Vec2 point) {
   const Vec2 e0 = c - a;
   const Vec2 e1 = b - a;
   const Vec2 e2 = point - a;
-  const float spread = Dot(e0, e0) * Dot(e1, e1) - Dot(e0, e1) * Dot(e0, e1);
+  const float spread = glm::dot(e0, e0) * glm::dot(e1, e1) - glm::dot(e0, e1) * glm::dot(e0, e1);
   if (spread == 0) return false;
-  const float u = (Dot(e1, e1) * Dot(e0, e2) - Dot(e0, e1) * Dot(e1, e2)) / spread;
-  const float v = (Dot(e0, e0) * Dot(e1, e2) - Dot(e0, e1) * Dot(e0, e2)) / spread;
+  const float u = (glm::dot(e1, e1) * glm::dot(e0, e2) - glm::dot(e0, e1) * glm::dot(e1, e2)) / spread;
+  const float v = (glm::dot(e0, e0) * glm::dot(e1, e2) - glm::dot(e0, e1) * glm::dot(e0, e2)) / spread;
   return u >= 0 && v >= 0 && u + v <= 1;
 }
 

@@ -65,7 +65,7 @@ void SelectFloorView::Choose(const S_FloorData& floor) {
 
   const int crew = static_cast<int>(floor.l_role.size());
   const ErrDefine answer =
-      crew < kPlaces ? Move(*roleID, from, to) : Replace(*roleID, from, floor.l_role[RandomInt(0, crew)], to);
+      crew < kPlaces ? Move(*roleID, from, to) : Replace(*roleID, from, GameRandom().OneOf(floor.l_role), to);
   Hub().AlertNotice(answer);
   // The ride will be over in a moment, so the player may as well try again from here.
   if (answer != Err_RoleStateInElevator) DisableHud();

@@ -30,6 +30,7 @@ const std::map<int, EntityPtr>& EntityWorld::GetEntities(ObjCate cate) {
   return Instance().dic_tagEntity[cate];
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a reference could be to an entry that is erased here.
 void EntityWorld::RemoveEntity(EntityPtr entity) {
   EntityWorld& world = Instance();
   if (!entity || world.dic_entity.erase(entity->eid) == 0) return;

@@ -160,7 +160,8 @@ void StoreHouse::Take(ObjectID id, int n) {
     return;
   }
   std::vector<EntityPtr> singles = SinglesOf(id.oID);
-  std::ranges::stable_partition(singles, [id](const EntityPtr& entity) { return entity->id == id; });
+  std::stable_partition(singles.begin(), singles.end(),
+                        [id](const EntityPtr& entity) { return entity->id == id; });
   singles.resize(static_cast<std::size_t>(n));
   for (const EntityPtr& entity : singles) {
     dic_storeObj[Setting().GetStoreCate(entity->tag)].erase(entity->id);

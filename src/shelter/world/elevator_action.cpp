@@ -11,7 +11,7 @@ constexpr float kDoorTime = 2;
 }  // namespace
 
 void ElevatorAction::OpenElevator(Vec3 begin, Vec3 end, int beginFloorIndex, int targetIndex,
-                                  Callback<Object&> onOpened, Object& role) {
+                                  const Callback<Object&>& onOpened, Object& role) {
   roleTrans = role;
   beginPos = begin;
   endPos = end;
@@ -29,7 +29,7 @@ void ElevatorAction::OpenElevator(Vec3 begin, Vec3 end, int beginFloorIndex, int
   });
 }
 
-void ElevatorAction::CloseElevator(Callback<int, Object&> onArrived, Object& role) {
+void ElevatorAction::CloseElevator(const Callback<int, Object&>& onArrived, Object& role) {
   MoveDoor(doorScale)
       .Then(tween::MoveInWorld(object(), endPos, elevatorTime))
       .Then(MoveDoor(0))

@@ -22,10 +22,10 @@ class ElevatorAction : public Component {
   Handle<Object> roleTrans;
 
   // Unfolds at `begin` and opens the door.
-  void OpenElevator(Vec3 begin, Vec3 end, int beginFloorIndex, int targetIndex, Callback<Object&> onOpened,
-                    Object& role);
+  void OpenElevator(Vec3 begin, Vec3 end, int beginFloorIndex, int targetIndex,
+                    const Callback<Object&>& onOpened, Object& role);
   // Closes the door, travels, and opens it at the target floor.
-  void CloseElevator(Callback<int, Object&> onArrived, Object& role);
+  void CloseElevator(const Callback<int, Object&>& onArrived, Object& role);
   Tween Fold();
 
  private:

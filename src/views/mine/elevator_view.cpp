@@ -11,6 +11,8 @@
 #include "views/mine/main_view.h"
 #include "views/mine/production.h"
 
+#include "core/numbered.h"
+
 namespace lw {
 namespace {
 
@@ -23,7 +25,7 @@ constexpr float kStopSeconds = 0.1F;
 std::string PilePicture(MineType area, float fillStep) {
   constexpr std::array kSuffixes{"_quarter", "_half", "_more", "_full"};
   const auto quarters = static_cast<std::size_t>(fillStep * kSuffixes.size());
-  return "Icon/mine" + std::to_string(static_cast<int>(area)) + kSuffixes.at(quarters - 1);
+  return Numbered("Icon/mine", area) + kSuffixes.at(quarters - 1);
 }
 
 }  // namespace
@@ -147,7 +149,7 @@ void ElevatorView::RefreshLevelText() { levelText->SetText(std::to_string(elevat
 void ElevatorView::RefreshManImg(CardType type, int cardID) {
   if (type != CardType::Elevator) return;
   if (cardID == 0) cardID = ZGameDataMgr::_chestDataMgr().GetUsingCardID(type);
-  manImg->SetSprite("Elevator/" + std::to_string(cardID));
+  manImg->SetSprite(Numbered("Elevator/", cardID));
 }
 
 }  // namespace lw

@@ -1,6 +1,5 @@
 #include "views/mine/main_view.h"
 
-#include "core/localize.h"
 #include "core/user_default.h"
 #include "data/state/boost_mgr.h"
 #include "data/state/chest_data_mgr.h"
@@ -18,6 +17,10 @@
 #include "views/mine/warehouse_view.h"
 #include "views/tutorial/guide_controller.h"
 #include "views/view_manager.h"
+
+#include "core/numbered.h"
+
+#include "views/dialogs/map/mine_names.h"
 
 namespace lw {
 namespace {
@@ -51,7 +54,7 @@ void MainView::OnFirstUpdate() {
     PlaceLastRows();
   }
   InitBoost();
-  mineName->SetText(Localize("MineName" + std::to_string(static_cast<int>(area))));
+  mineName->SetText(MineName(area));
   prestigeLevel->SetText(std::to_string(ZGameDataMgr::_mineDataMgr().GetPrestigeLevel(area)));
 }
 
@@ -101,7 +104,7 @@ void MainView::CreateMissingShafts(bool showEffect) {
 }
 
 void MainView::CreateShaft(bool showEffect) {
-  Object& row = shaftContent->Instantiate(shaftItemTemplate, "shaft" + std::to_string(index + 1));
+  Object& row = shaftContent->Instantiate(shaftItemTemplate, Numbered("shaft", index + 1));
   row.SetPosition(kFirstRow + RowsDown(index));
   auto& view = *row.Get<ShaftItemView>();
   view.shaftData = shaftList[index];
@@ -150,7 +153,7 @@ void MainView::InitBoost() {
   const BoostMgr& boosts = ZGameDataMgr::_boostMgr();
   const bool boosted = boosts.GetBoostEffect() > 1;
   boostImg->object().SetActive(boosted);
-  if (boosted) boostImg->SetSprite("Icon/icon_boost" + std::to_string(boosts.GetMaxMultiples()));
+  if (boosted) boostImg->SetSprite(Numbered("Icon/icon_boost", boosts.GetMaxMultiples()));
 }
 
 void MainView::OnGainChests(ChestType type, int count) { viewManager()->OpenGainChestWin(type, count); }

@@ -11,7 +11,7 @@
 #include "services/tavo_ad_manager.h"
 #include "views/game_sound_manager.h"
 #include "views/mine/main_view.h"
-#include "views/mine/price_tag.h"
+#include "views/price_tag.h"
 #include "views/view_manager.h"
 #include "views/wallet.h"
 

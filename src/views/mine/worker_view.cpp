@@ -7,6 +7,8 @@
 #include "engine/anim/skeleton.h"
 #include "views/mine/production.h"
 
+#include "core/numbered.h"
+
 namespace lw {
 namespace {
 
@@ -28,7 +30,7 @@ void WorkerView::OnFirstUpdate() {
 void WorkerView::RefreshSkeleton(CardType type, int cardID) {
   if (type != trade_.cardType) return;
   if (cardID == 0) cardID = ZGameDataMgr::_chestDataMgr().GetUsingCardID(type);
-  skeleton->Load(std::string(trade_.figurePrefix) + std::to_string(cardID));
+  skeleton->Load(Numbered(trade_.figurePrefix, cardID));
   skeleton->Play(animationName);
 }
 

@@ -11,11 +11,11 @@
 namespace lw::test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 // The catalogue has the Common cards 1 to 4 and the Rare card 5.
-class CardDrawTest : public ::testing::Test {
+class CardDrawTest : public testing::Test {
  protected:
   static constexpr int kRareCard = 5;
 

@@ -23,16 +23,16 @@
 namespace lw::test {
 namespace {
 
-using ::testing::AllOf;
-using ::testing::Each;
-using ::testing::ElementsAre;
-using ::testing::Ge;
-using ::testing::HasSubstr;
-using ::testing::Pair;
-using ::testing::ThrowsMessage;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::ThrowsMessage;
 
 // Runs once for each language, because rows also need their texts.
-class RewardTablesTest : public ::testing::TestWithParam<const char*> {
+class RewardTablesTest : public testing::TestWithParam<const char*> {
  protected:
   RewardTablesTest() : platform_(Speaking(GetParam())) { LocalGameDataMgr::InitData(); }
 
@@ -51,7 +51,7 @@ class RewardTablesTest : public ::testing::TestWithParam<const char*> {
   TestPlatform platform_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Languages, RewardTablesTest, ::testing::Values("en", "zh-CN"));
+INSTANTIATE_TEST_SUITE_P(Languages, RewardTablesTest, testing::Values("en", "zh-CN"));
 
 TEST_P(RewardTablesTest, TheShopServesTheTutorialTheWheelAndTheStore) {
   const int firstPrice = LBoostManager::GetEnumerator().front().price();
@@ -114,7 +114,7 @@ TEST_P(RewardTablesTest, EveryCardGrowsStrongerUpToItsTopLevel) {
     }
   }
   EXPECT_EQ(cardsOfKind.size(), 3u);
-  EXPECT_THAT(cardsOfKind, Each(Pair(::testing::_, Ge(8))));
+  EXPECT_THAT(cardsOfKind, Each(Pair(testing::_, Ge(8))));
 }
 
 TEST_P(RewardTablesTest, EveryChestHoldsWhatItPromisesAndEveryCardCanBeFound) {

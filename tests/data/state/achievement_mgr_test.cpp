@@ -1,6 +1,6 @@
 #include "data/state/achievement_mgr.h"
 
-#include "keeper_test.h"
+#include "support/keeper_fixture.h"
 
 namespace lw::test {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 constexpr AchievementType kUpgrades = AchievementType::UPDATE_ALL;
 constexpr AchievementType kCoins = AchievementType::GOLD_COLLECT;
 
-class AchievementTest : public KeeperTest {
+class AchievementTest : public KeeperFixture {
  protected:
   AchievementTest() {
     UseTable("achievement",

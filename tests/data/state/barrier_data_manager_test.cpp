@@ -1,15 +1,15 @@
 #include "data/state/barrier_data_manager.h"
 
 #include "data/state/chest_data_mgr.h"
-#include "keeper_test.h"
+#include "support/keeper_fixture.h"
 
 namespace lw::test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
-class BarrierTest : public KeeperTest {
+class BarrierTest : public KeeperFixture {
  protected:
   BarrierTest() { UseTable("blockUnlockCost", "id,index,cost,units,time\n1,5,4,2,10\n2,10,1.5,3,600\n"); }
 

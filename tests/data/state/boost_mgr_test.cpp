@@ -1,15 +1,15 @@
 #include "data/state/boost_mgr.h"
 
 #include "data/state/achievement_mgr.h"
-#include "keeper_test.h"
+#include "support/keeper_fixture.h"
 
 namespace lw::test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
-class BoostTest : public KeeperTest {
+class BoostTest : public KeeperFixture {
  protected:
   static constexpr int kDouble = 1, kLongDouble = 2, kTriple = 3, kTwiceADay = 4, kOnceEver = 5;
 

@@ -1,15 +1,15 @@
 #include "data/state/chest_data_mgr.h"
 
-#include "keeper_test.h"
+#include "support/keeper_fixture.h"
 
 namespace lw::test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 // A Rare chest always holds four copies of the one Rare card.
-class ChestTest : public KeeperTest {
+class ChestTest : public KeeperFixture {
  protected:
   static constexpr int kRareMiner = 1102;
 

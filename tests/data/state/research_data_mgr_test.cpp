@@ -1,14 +1,14 @@
 #include "data/state/research_data_mgr.h"
 
 #include "data/config/l_research_manager.h"
-#include "keeper_test.h"
+#include "support/keeper_fixture.h"
 
 namespace lw::test {
 namespace {
 
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 
-class ResearchTest : public KeeperTest {
+class ResearchTest : public KeeperFixture {
  protected:
   ResearchTest() {
     UseTable("SkillpointsCost",
@@ -56,9 +56,9 @@ TEST_F(ResearchTest, LearningSpendsPointsAndTellsTheViews) {
 TEST_F(ResearchTest, EachSkillAddsItsCurrentLevelToItsOwnMine) {
   Start();
   for (const int skill : {1, 1, 2, 3}) Research().UpgradeSkill(skill);
-  EXPECT_EQ(Research().GetSkillBuff(ResearchPromote::Ruby), 0.5f);
+  EXPECT_EQ(Research().GetSkillBuff(ResearchPromote::Ruby), 0.5F);
   EXPECT_EQ(Research().GetSkillBuff(ResearchPromote::Crystal), 0);
-  EXPECT_FLOAT_EQ(ZGameDataMgr::GetBuffValue(MineType::Gold), 1.08f);
+  EXPECT_FLOAT_EQ(ZGameDataMgr::GetBuffValue(MineType::Gold), 1.08F);
 
   Research().UpgradeSkill(2);  // Past its last row.
   EXPECT_EQ(Research().GetSkillBuff(ResearchPromote::Gold), 5);

@@ -1,11 +1,11 @@
 #include "data/state/sign_reward_mgr.h"
 
-#include "keeper_test.h"
+#include "support/keeper_fixture.h"
 
 namespace lw::test {
 namespace {
 
-using SignTest = KeeperTest;
+using SignTest = KeeperFixture;
 
 TEST_F(SignTest, AClaimedDayGivesWayOnALaterDay) {
   struct Case {
@@ -23,7 +23,7 @@ TEST_F(SignTest, AClaimedDayGivesWayOnALaterDay) {
                         {3, true, "2026-01-16 12:00:00", 3, true},
                         {3, true, "unreadable", 3, true},
                         {-4, false, "", 1, false}}) {
-    SCOPED_TRACE(::testing::Message() << "day " << c.day << ", last login " << c.lastLogin);
+    SCOPED_TRACE(testing::Message() << "day " << c.day << ", last login " << c.lastLogin);
     Store().setIntegerForKey("Player_Sign_Reward", c.day);
     Store().setBoolForKey("Player_Sign_Reward_Flag", c.claimed);
     Store().setStringForKey("Player_Login_Time", c.lastLogin);

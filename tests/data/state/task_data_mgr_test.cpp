@@ -3,18 +3,18 @@
 #include "data/state/elevator_data_mgr.h"
 #include "data/state/mine_data_mgr.h"
 #include "data/state/warehouse_data_mgr.h"
-#include "keeper_test.h"
+#include "support/keeper_fixture.h"
 
 namespace lw::test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr char kKey[] = "Play_Current_Task_Info";
 
 // The chain runs 7 (spins), 2 (a shaft), 3 (the elevator), 4 (the warehouse), 5 (hires).
-class TaskTest : public KeeperTest {
+class TaskTest : public KeeperFixture {
  protected:
   TaskTest() {
     UseTable("Task",

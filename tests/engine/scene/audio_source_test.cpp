@@ -25,7 +25,7 @@ class AudioSourceTest : public testing::Test {
 
 TEST_F(AudioSourceTest, MutingSilencesTheClipAndTheOneShotsWithoutStoppingThem) {
   source_.SetMuted(true);
-  source_.SetVolume(0.6f);
+  source_.SetVolume(0.6F);
   source_.PlayOneShot(LoadClip("sounds/dial"));
   EXPECT_EQ(Audible(), 0);
   EXPECT_TRUE(source_.IsPlaying());
@@ -49,7 +49,7 @@ TEST_F(AudioSourceTest, SoundFollowsTheEnginesFramesAndPauses) {
   EXPECT_EQ(Audible(), 0);
   engine.Resume();
   EXPECT_EQ(Audible(), 2);
-  for (int frame = 0; frame < 20; ++frame) engine.Frame(0.1f);
+  for (int frame = 0; frame < 20; ++frame) engine.Frame(0.1F);
   EXPECT_FALSE(Speaker().IsAudible("sounds/gold"));
   EXPECT_TRUE(source_.IsPlaying());
 }

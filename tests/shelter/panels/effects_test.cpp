@@ -1,5 +1,4 @@
 #include "engine/render/material.h"
-#include "panel_fixture.h"
 #include "shelter/buff_manager.h"
 #include "shelter/framework/pool_manager.h"
 #include "shelter/panels/fly_coins.h"
@@ -8,6 +7,7 @@
 #include "shelter/panels/polygon_image.h"
 #include "shelter/panels/samples.h"
 #include "shelter/panels/widgets.h"
+#include "support/panel_fixture.h"
 
 namespace lw::test {
 namespace {

@@ -1,10 +1,10 @@
-#include "panel_fixture.h"
 #include "shelter/panels/floor_data_view.h"
 #include "shelter/panels/floor_time_info_view.h"
 #include "shelter/panels/forge_view.h"
 #include "shelter/panels/radio_view.h"
 #include "shelter/panels/select_floor_view.h"
 #include "shelter/panels/unlock_view.h"
+#include "support/panel_fixture.h"
 
 namespace lw::test {
 namespace {

@@ -1,12 +1,12 @@
 #include <set>
 
 #include "engine/platform/log.h"
-#include "panel_fixture.h"
 #include "scenes/kit/scrolling.h"
 #include "shelter/framework/pool_register.h"
 #include "shelter/panels/bag_scroll_view.h"
 #include "shelter/panels/radio_view.h"
 #include "shelter/panels/samples.h"
+#include "support/panel_fixture.h"
 
 namespace lw::test {
 namespace {

@@ -1,9 +1,9 @@
 // The signs that tell the player what to do next.
-#include "panel_fixture.h"
 #include "shelter/panels/select_floor_view.h"
 #include "shelter/panels/widgets.h"
 #include "shelter/world/floor_signs.h"
 #include "shelter/world/stock_signs.h"
+#include "support/panel_fixture.h"
 
 namespace lw::test {
 namespace {

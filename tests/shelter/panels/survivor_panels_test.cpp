@@ -1,8 +1,8 @@
-#include "panel_fixture.h"
 #include "shelter/panels/assignment_role_manager_view.h"
 #include "shelter/panels/bag_scroll_view.h"
 #include "shelter/panels/role_list_view.h"
 #include "shelter/panels/set_equip_view.h"
+#include "support/panel_fixture.h"
 
 namespace lw::test {
 namespace {

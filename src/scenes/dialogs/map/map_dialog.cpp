@@ -1,5 +1,6 @@
 // The world map: five islands along a sea route, and the window that sells one.
 #include "core/localize.h"
+#include "core/numbered.h"
 #include "data/config/l_mine_manager.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
@@ -7,7 +8,6 @@
 #include "views/dialogs/map/mine_map_view.h"
 #include "views/dialogs/map/mine_names.h"
 #include "views/dialogs/map/unlock_win_view.h"
-#include "views/numbered.h"
 
 namespace lw {
 namespace {

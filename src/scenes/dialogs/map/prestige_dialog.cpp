@@ -1,9 +1,9 @@
 // The prestige window, and the confirmation that spells out the bargain.
 #include "core/game_const.h"
+#include "core/numbered.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
 #include "views/dialogs/map/mine_prestige_view.h"
-#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -22,7 +22,7 @@ void AddPortrait(Object& body, MinePrestigeView& view) {
   constexpr int kStars = GameConst::_MAX_PRESTIGE_LEVEL;
   Object& row = Panel(stage, "stars", kPill, At(112, -62, 296, 64)).object();
   for (int i = 0; i < kStars; ++i) {
-    const Place place = At(54 * static_cast<float>(i - kStars / 2), 1, 52, 52);
+    const Place place = At(54 * (static_cast<float>(i) - (kStars - 1) / 2.0F), 1, 52, 52);
     Picture(row, "socket", "Icon/icon_star", place).color = Color::Hex(0x6A6090, 0.5F);
     view.stars.emplace_back(Picture(row, Numbered("star", i + 1), "Icon/icon_star", place));
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include "core/numbered.h"
 #include "data/config/l_research_manager.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
@@ -11,7 +12,6 @@
 #include "views/dialogs/research/research_center_view.h"
 #include "views/dialogs/research/skill_item_view.h"
 #include "views/dialogs/research/skill_rules.h"
-#include "views/numbered.h"
 
 namespace lw {
 namespace {
@@ -45,7 +45,7 @@ void BuildNode(Object& node) {
   Object& panel = Box(node, "unlockPanel", Inset());
   view.levelBg = Picture(panel, "levelBg", "", Bottom(0, -14, 104, 28));
   for (int i = 0; i < SkillItemView::kStars; ++i) {
-    const float x = 18 * static_cast<float>(i - SkillItemView::kStars / 2);
+    const float x = 18 * (static_cast<float>(i) - (SkillItemView::kStars - 1) / 2.0F);
     view.stars[i] = Picture(view.levelBg->object(), Numbered("star", i + 1), "", At(x, 0, 20, 20));
   }
   view.curLevel = Label(panel, "curLevel", Outlined(19, Align::Left), TopLeft(-4, -10, 66, 26));

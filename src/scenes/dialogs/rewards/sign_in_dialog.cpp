@@ -1,8 +1,8 @@
 #include "core/game_const.h"
+#include "core/numbered.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
 #include "views/dialogs/rewards/login_sign_view.h"
-#include "views/numbered.h"
 
 namespace lw {
 namespace {

@@ -1,11 +1,11 @@
 #include <cmath>
 
+#include "core/numbered.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/services.h"
 #include "views/dialogs/rewards/dial_view.h"
 #include "views/dialogs/rewards/wheel_sectors.h"
-#include "views/numbered.h"
 
 namespace lw {
 namespace {

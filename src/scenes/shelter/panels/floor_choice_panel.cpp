@@ -48,9 +48,7 @@ void BuildFloorCell(Object& object) {
 
 void AddFloorChoicePanel(Object& root) {
   Object& window = root.AddChild("floorChoicePanel");
-  auto& view = window.Add<UI_SelectFloorView>();
-  auto& controller = window.Add<SelectFloorView>();
-  controller._UI_SelectFloorView = view;
+  auto [view, controller] = AddPanel(window, &SelectFloorView::_UI_SelectFloorView);
   Object& body = PanelWindow(view, controller, "Text_title_selectFloor", kListPanelSize).body;
 
   Object& who = Panel(body, "survivor", kRow, Top(0, 0, kCellWidth, 124)).object();

@@ -24,9 +24,7 @@ LabelledButton HiddenAdButton(Object& body, std::string name) {
 }
 
 void AddInfoPanel(Object& window) {
-  auto& view = window.Add<UI_FloorTimeInfoView>();
-  auto& controller = window.Add<FloorTimeInfoView>();
-  controller._UI_FloorTimeInfoView = view;
+  auto [view, controller] = AddPanel(window, &FloorTimeInfoView::_UI_FloorTimeInfoView);
   const PanelParts panel = PanelWindow(view, controller, "", {620, 760});
   Object& body = panel.body;
   view.t_title = panel.title;
@@ -65,9 +63,7 @@ UI_FloorDataView::StatRow StatRow(Object& body, std::string name, float top) {
 }
 
 void AddUpgradePanel(Object& window) {
-  auto& view = window.Add<UI_FloorDataView>();
-  auto& controller = window.Add<FloorDataView>();
-  controller._UI_FloorDataView = view;
+  auto [view, controller] = AddPanel(window, &FloorDataView::_UI_FloorDataView);
   const PanelParts panel = PanelWindow(view, controller, "", {640, 880});
   Object& body = panel.body;
   view.t_title = panel.title;
@@ -93,9 +89,7 @@ void AddUpgradePanel(Object& window) {
 }
 
 void AddUnlockPanel(Object& window) {
-  auto& view = window.Add<UI_UnlockView>();
-  auto& controller = window.Add<UnlockView>();
-  controller._UI_UnlockView = view;
+  auto [view, controller] = AddPanel(window, &UnlockView::_UI_UnlockView);
   const PanelParts panel = PanelWindow(view, controller, "", {640, 700});
   Object& body = panel.body;
   view.t_title = panel.title;
@@ -120,9 +114,7 @@ void AddUnlockPanel(Object& window) {
 }
 
 void AddRadioPanel(Object& window) {
-  auto& view = window.Add<UI_RadioView>();
-  auto& controller = window.Add<RadioView>();
-  controller._UI_RadioView = view;
+  auto [view, controller] = AddPanel(window, &RadioView::_UI_RadioView);
   const PanelParts panel = PanelWindow(view, controller, "", {620, 680});
   Object& body = panel.body;
   view.t_title = panel.title;
@@ -144,9 +136,7 @@ void AddRadioPanel(Object& window) {
 }
 
 void AddEmergencyPanel(Object& window) {
-  auto& view = window.Add<UI_EmergencyView>();
-  auto& controller = window.Add<EmergencyView>();
-  controller._UI_EmergencyView = view;
+  auto [view, controller] = AddPanel(window, &EmergencyView::_UI_EmergencyView);
   const PanelParts panel = PanelWindow(view, controller, "Text_MedicalResearchName", {660, 620});
   Object& frame = panel.frame;
   Banner(panel.body, "shelter/emblem_MedicalResearch", 230);

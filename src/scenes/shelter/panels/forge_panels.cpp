@@ -37,9 +37,7 @@ void BuildRecipeCell(Object& object) {
 }
 
 void AddRecipePanel(Object& window) {
-  auto& view = window.Add<UI_ForgeView>();
-  auto& controller = window.Add<ForgeView>();
-  controller._UI_ForgeView = view;
+  auto [view, controller] = AddPanel(window, &ForgeView::_UI_ForgeView);
   const PanelParts panel = PanelWindow(view, controller, "", kListPanelSize);
   view.t_title = panel.title;
   view.t_close = panel.closeHint;
@@ -62,9 +60,7 @@ void AddRecipePanel(Object& window) {
 }
 
 void AddCancelPanel(Object& window) {
-  auto& view = window.Add<UI_CancelForgeView>();
-  auto& controller = window.Add<CancelForgeView>();
-  controller._UI_CancelForgeView = view;
+  auto [view, controller] = AddPanel(window, &CancelForgeView::_UI_CancelForgeView);
   const PanelParts panel = PanelWindow(view, controller, "Text_title_cancelJob", {620, 540});
   Object& body = panel.body;
   view.t_title = panel.title;

@@ -30,9 +30,7 @@ void BuildBagCell(Object& object) {
 }
 
 void AddBagPanel(Object& window) {
-  auto& view = window.Add<UI_BagScrollView>();
-  auto& controller = window.Add<BagScrollView>();
-  controller._UI_BagScrollView = view;
+  auto [view, controller] = AddPanel(window, &BagScrollView::_UI_BagScrollView);
   const PanelParts panel = PanelWindow(view, controller, "Text_btn_bag", kListPanelSize);
   view.t_close = panel.closeHint;
 
@@ -83,9 +81,7 @@ EquipScrollCell& BuildEquipCell(Object& object) {
 }
 
 void AddEquipPanel(Object& window) {
-  auto& view = window.Add<UI_SetEquipView>();
-  auto& controller = window.Add<SetEquipView>();
-  controller._UI_SetEquipView = view;
+  auto [view, controller] = AddPanel(window, &SetEquipView::_UI_SetEquipView);
   Object& body = PanelWindow(view, controller, "Text_title_equip", kListPanelSize).body;
 
   view.curEquipCell =

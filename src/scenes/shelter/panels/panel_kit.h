@@ -23,6 +23,15 @@ struct PanelParts {
   Text& closeHint;
 };
 
+// Adds a panel's view and its controller, and ties them together through the controller's `field`.
+template <class View, class Controller>
+std::pair<View&, Controller&> AddPanel(Object& window, Handle<View> Controller::*field) {
+  auto& view = window.Add<View>();
+  auto& controller = window.Add<Controller>();
+  controller.*field = view;
+  return {view, controller};
+}
+
 // A hidden window on the view's object. Its close button and a tap beside it close it.
 PanelParts PanelWindow(BaseUIManager& view, ModalPanel& controller, std::string_view titleKey, Vec2 size);
 

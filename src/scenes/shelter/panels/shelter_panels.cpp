@@ -10,12 +10,6 @@ using namespace theme;
 
 namespace {
 
-Object& Layer(Object& root, std::string name, int sortingOrder) {
-  Object& layer = Box(root, std::move(name), Inset());
-  layer.Add<Canvas>(sortingOrder);
-  return layer;
-}
-
 void AddMessageBox(Object& layer) {
   Object& box = Panel(layer, "message", kPill, Bottom(0, kButtonBarHeight + 4, 680, 66)).object();
   auto& view = layer.Add<UIMessageManager>();

@@ -33,9 +33,7 @@ void BuildRoleCell(Object& object) {
 }
 
 void AddListPanel(Object& window) {
-  auto& view = window.Add<UI_RoleListView>();
-  auto& controller = window.Add<RoleListView>();
-  controller._UI_RoleListView = view;
+  auto [view, controller] = AddPanel(window, &RoleListView::_UI_RoleListView);
   Object& body = PanelWindow(view, controller, "Text_ResourcePerson", kListPanelSize).body;
 
   Tabs tabs(body, 4);
@@ -103,9 +101,7 @@ void AddSkillChart(UI_AssignmentRoleManagerView& view, Object& ground) {
 }
 
 void AddDetailPanel(Object& window) {
-  auto& view = window.Add<UI_AssignmentRoleManagerView>();
-  auto& controller = window.Add<AssignmentRoleManagerView>();
-  controller._UI_AssignmentRoleManagerView = view;
+  auto [view, controller] = AddPanel(window, &AssignmentRoleManagerView::_UI_AssignmentRoleManagerView);
   const PanelParts panel = PanelWindow(view, controller, "", {660, 930});
   Object& body = panel.body;
   view.t_title = panel.title;

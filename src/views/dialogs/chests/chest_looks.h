@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/numbered.h"
 #include "data/config/card_info.h"
 #include "data/config/chest_info.h"
-#include "views/numbered.h"
 
 namespace lw {
 

@@ -1,8 +1,8 @@
 #include "views/dialogs/map/mine_names.h"
 
 #include "core/localize.h"
+#include "core/numbered.h"
 #include "engine/scene/stage.h"
-#include "views/numbered.h"
 
 namespace lw {
 

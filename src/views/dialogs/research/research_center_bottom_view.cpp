@@ -1,6 +1,7 @@
 #include "views/dialogs/research/research_center_bottom_view.h"
 
 #include "core/localize.h"
+#include "core/numbered.h"
 #include "data/config/l_research_manager.h"
 #include "data/state/research_data_mgr.h"
 #include "data/z_game_data_mgr.h"
@@ -9,7 +10,6 @@
 #include "views/dialogs/research/skill_item_view.h"
 #include "views/dialogs/research/skill_rules.h"
 #include "views/game_sound_manager.h"
-#include "views/numbered.h"
 #include "views/punch.h"
 #include "views/view_manager.h"
 

@@ -1,5 +1,6 @@
 #include "views/dialogs/rewards/achievement_cell_view.h"
 
+#include "core/numbered.h"
 #include "data/state/achievement_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/button.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "services/tavo_ad_manager.h"
 #include "views/game_sound_manager.h"
-#include "views/numbered.h"
 #include "views/punch.h"
 #include "views/wallet.h"
 

@@ -1,10 +1,10 @@
 #include "views/dialogs/rewards/achievement_view.h"
 
+#include "core/numbered.h"
 #include "data/state/achievement_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "services/tavo_ad_manager.h"
 #include "views/dialogs/rewards/achievement_cell_view.h"
-#include "views/numbered.h"
 
 namespace lw {
 

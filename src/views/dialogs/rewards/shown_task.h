@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/localize.h"
+#include "core/numbered.h"
 #include "data/state/task_data_mgr.h"
 #include "data/z_game_data_mgr.h"
-#include "views/numbered.h"
 #include "views/view_base.h"
 
 namespace lw {

@@ -2,8 +2,8 @@
 
 #include "core/app_utils.h"
 #include "core/localize.h"
+#include "core/numbered.h"
 #include "data/config/boost_item.h"
-#include "views/numbered.h"
 
 namespace lw {
 

@@ -1,11 +1,11 @@
 #include "views/dialogs/shop/boosts_view.h"
 
+#include "core/numbered.h"
 #include "data/state/boost_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "views/dialogs/shop/boost_item_view.h"
 #include "views/dialogs/shop/boost_using_view.h"
 #include "views/game_sound_manager.h"
-#include "views/numbered.h"
 #include "views/tutorial/guide_controller.h"
 #include "views/view_manager.h"
 
@@ -13,10 +13,7 @@ namespace lw {
 namespace {
 
 // Hidden first, so that the rows made in the same frame are not laid out behind it.
-void Discard(Object& row) {
-  row.SetActive(false);
-  row.Destroy();
-}
+void Discard(Object& row) { row.SetActive(false).Destroy(); }
 
 }  // namespace
 

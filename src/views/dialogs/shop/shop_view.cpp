@@ -1,5 +1,6 @@
 #include "views/dialogs/shop/shop_view.h"
 
+#include "core/numbered.h"
 #include "data/config/l_boost_manager.h"
 #include "data/config/l_chest_manager.h"
 #include "data/config/l_research_manager.h"
@@ -10,7 +11,6 @@
 #include "views/dialogs/chests/chest_shop_item_view.h"
 #include "views/dialogs/shop/boost_shop_item_view.h"
 #include "views/dialogs/shop/skillpoint_shop_item_view.h"
-#include "views/numbered.h"
 #include "views/tutorial/guide_controller.h"
 
 namespace lw {

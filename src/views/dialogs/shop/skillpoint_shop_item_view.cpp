@@ -1,6 +1,7 @@
 #include "views/dialogs/shop/skillpoint_shop_item_view.h"
 
 #include "core/localize.h"
+#include "core/numbered.h"
 #include "data/state/research_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/ui/button.h"
@@ -8,9 +9,10 @@
 #include "engine/ui/text.h"
 #include "views/dialogs/research/skill_rules.h"
 #include "views/game_sound_manager.h"
-#include "views/numbered.h"
 #include "views/punch.h"
 #include "views/wallet.h"
+
+#include "views/price_tag.h"
 
 namespace lw {
 namespace {
@@ -43,7 +45,7 @@ void SkillpointShopItemView::OnFirstUpdate() {
 
 BigNumber SkillpointShopItemView::GoldCost() const { return Research().GetGoldCost(*info); }
 
-bool SkillpointShopItemView::HasGold() const { return Wallet().gameCoin().IsBiggerThan(GoldCost()); }
+bool SkillpointShopItemView::HasGold() const { return HasCoinsFor(GoldCost()); }
 
 bool SkillpointShopItemView::HasDiamonds() const { return Wallet().gameMoney() >= info->diamondCost(); }
 

@@ -15,11 +15,10 @@
 #include "views/tutorial/guide_controller.h"
 #include "views/wallet.h"
 
+#include "views/price_tag.h"
+
 namespace lw {
 namespace {
-
-constexpr Color kAffordable = Color::Hex(0xFFFFFF);
-constexpr Color kTooDear = Color::Hex(0xFF0000);
 
 std::string_view TitleKey(EManagerType type) {
   if (type == EManagerType::Shaft) return "ShaftManager";
@@ -53,7 +52,7 @@ void ManagersListView::Close() {
 
 void ManagersListView::HireManager() {
   soundManager()->SoundHireClick();
-  if (Wallet().gameCoin().IsBiggerThan(costCoin)) {
+  if (HasCoinsFor(costCoin)) {
     Wallet().MinusGameCoin(ZGameDataMgr::Managers(managerType).GetHireManagerCost(CurrentMine()));
     Hire(/*isAd=*/false);
   } else {
@@ -123,14 +122,12 @@ void ManagersListView::RefreshHints() {
 
 void ManagersListView::RefreshCost() {
   costCoin = ZGameDataMgr::Managers(managerType).GetHireManagerCost(CurrentMine());
-  costText->SetText(costCoin.ToString());
   RefreshBtnState();
 }
 
 void ManagersListView::RefreshBtnState() {
-  const bool affordable = Wallet().gameCoin().IsBiggerThan(costCoin);
-  hireBtn->SetInteractable(affordable);
-  costText->color = affordable ? kAffordable : kTooDear;
+  hireBtn->SetInteractable(HasCoinsFor(costCoin));
+  ShowCoinPrice(*costText, costCoin);
 }
 
 }  // namespace lw

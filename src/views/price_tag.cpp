@@ -1,4 +1,4 @@
-#include "views/mine/price_tag.h"
+#include "views/price_tag.h"
 
 #include "engine/ui/text.h"
 #include "views/wallet.h"

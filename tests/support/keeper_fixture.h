@@ -17,7 +17,7 @@
 
 namespace lw::test {
 
-class KeeperTest : public ::testing::Test {
+class KeeperFixture : public testing::Test {
  protected:
   static constexpr int kDay = 24 * 60 * 60;
 
