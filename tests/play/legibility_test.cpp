@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/localize.h"
+#include "core/numbered.h"
 #include "data/config/l_boost_manager.h"
 #include "data/config/l_chest_manager.h"
 #include "data/config/l_research_manager.h"
@@ -13,7 +14,6 @@
 #include "engine/platform/log.h"
 #include "engine/ui/composition.h"
 #include "mine_fixture.h"
-#include "core/numbered.h"
 #include "views/tutorial/guide_dialogue.h"
 
 namespace lw {
