@@ -1,12 +1,14 @@
-// A frame of the busiest mine: 30 managed shafts of six miners, with the elevator and the warehouse at work.
+// Frames of the busiest mine: 30 managed shafts of six miners, with the elevator and the warehouse at work.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "core/user_default.h"
 #include "data/state/mine_data_mgr.h"
 #include "data/station.h"
 #include "data/z_game_data_mgr.h"
+#include "engine/platform/device.h"
 #include "engine/ui/composition.h"
 #include "support/game_driver.h"
 #include "views/mine/main_view.h"
@@ -80,6 +82,66 @@ void FullMineFrame(benchmark::State& state) {
   state.counters["drawCalls"] = list.DrawCalls();
 }
 BENCHMARK(FullMineFrame)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond);
+
+// The processor time of the slowest frame in the next second, with its draw list.
+double SlowestFrameSeconds(test::GameDriver& game) {
+  Composition composition;
+  DrawList list;
+  std::clock_t slowest = 0;
+  for (int frame = 0; frame < TargetFrameRate(); ++frame) {
+    const std::clock_t start = std::clock();
+    game.Step();
+    list.Clear();
+    composition.Compose(game.stage().root());
+    composition.Draw(list);
+    slowest = std::max(slowest, std::clock() - start);
+  }
+  return static_cast<double>(slowest) / CLOCKS_PER_SEC;
+}
+
+// The hitch that a player could feel: the slowest frame after something is shown for the first time.
+void SlowestFrame(benchmark::State& state, void (*show)(ViewManager&)) {
+  for ([[maybe_unused]] auto iteration : state) {
+    test::GameDriver game;
+    OpenFullMine(game);
+    CloseWindows();
+    SlowestFrameSeconds(game);
+    show(*ViewBase::viewManager());
+    state.SetIterationTime(SlowestFrameSeconds(game));
+  }
+}
+
+template <auto kOpener, auto... kArguments>
+void Open(ViewManager& views) {
+  (views.*kOpener)(kArguments...);
+}
+
+const bool kSlowestFramesRegistered = [] {
+  using V = ViewManager;
+  const std::pair<std::string, void (*)(V&)> firstSights[] = {
+      {"upgrade", Open<&V::OpenUpgradeView, EManagerType::Shaft, GameConst::_SHAFT_ID_BEGIN>},
+      {"managers", Open<&V::OpenManagerList, EManagerType::Shaft, GameConst::_SHAFT_ID_BEGIN>},
+      {"overview", Open<&V::OpenManagerOverview>},
+      {"shop", Open<&V::OpenShopView, ShopType::Boost>},
+      {"diamonds", Open<&V::OpenDiamondStore>},
+      {"achievements", Open<&V::OpenAchievement>},
+      {"wheel", Open<&V::OpenDialView>},
+      {"map", Open<&V::OpenWorldMap>},
+      {"research", Open<&V::OpenResearchCenter>},
+      {"cards", Open<&V::OpenCardsListView, CardType{}>},
+      {"anotherMine", [](V&) {
+         ZGameDataMgr::_mineDataMgr().UnlockMine(MineType::Diamond);
+         Stage::Current().LoadScene(MineSceneName(MineType::Diamond));
+       }},
+      {"fullMineAgain", [](V&) { Stage::Current().LoadScene(MineSceneName(kMine)); }}};
+  for (const auto& [name, show] : firstSights) {
+    benchmark::RegisterBenchmark(("SlowestFrame/" + name).c_str(), SlowestFrame, show)
+        ->Iterations(3)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/network.h"
 #include "engine/platform/quit_signals.h"
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
@@ -107,6 +108,8 @@ void Automation::Shot(const std::filesystem::path& file) {
   list.Clear();
   application_.Draw(list);
   SaveScreenshot(list, file);
+  // Shots are few and far between: decoding again costs less than holding every picture ever shown.
+  TheAtlas().Empty();
 }
 
 void Automation::RequireRunning() const {

@@ -3,7 +3,9 @@
 #include "app/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/log.h"
 #include "engine/platform/quit_signals.h"
+#include "engine/platform/resources.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -11,6 +13,8 @@
 namespace lw {
 namespace {
 
+constexpr std::string_view kIcon = "pictures/app_icon.png";
+constexpr int kUnseenLaunchFrames = 6;
 // A signal does not wake the event queue, so a minimised game looks up this often.
 constexpr std::chrono::milliseconds kPausedPatience{250};
 
@@ -19,8 +23,9 @@ class WindowLoop {
   explicit WindowLoop(Application& application) : application_(application) {}
 
   void Run() {
+    window_.SetIcon(Assets().Path(kIcon));
     window_.Show();
-    application_.Start();
+    Launch();
     while (!closed_ && !QuitSignalled()) {
       if (application_.Paused()) {
         HandleEvents(kPausedPatience);
@@ -32,6 +37,14 @@ class WindowLoop {
   }
 
  private:
+  // A launch that waits for nothing is over in a few frames. Drawing those would only flash, and delay the game.
+  void Launch() {
+    application_.Start();
+    for (int frame = 0; frame < kUnseenLaunchFrames && !application_.SceneIsUp(); ++frame) {
+      application_.Frame(1.0 / TargetFrameRate());
+    }
+  }
+
   void Frame() {
     const double seconds = pacer_.AwaitFrame(TargetFrameRate());
     HandleEvents({});
@@ -41,6 +54,7 @@ class WindowLoop {
     list_.Clear(renderer_.Density());
     application_.Draw(list_);
     renderer_.Present(list_);
+    if (application_.SceneIsUp() && !std::exchange(shown_, true)) LogDebug("The first scene is on screen");
   }
 
   void HandleEvents(std::chrono::milliseconds patience) {
@@ -66,6 +80,7 @@ class WindowLoop {
   Renderer renderer_{window_.Native()};
   DrawList list_;
   FramePacer pacer_;
+  bool shown_ = false;
   bool closed_ = false;
 };
 

@@ -10,7 +10,10 @@ constexpr float kScaleSeconds = 0.3F;
 
 }  // namespace
 
-void WinAnimation::OnCreate() { taps_ = object().Add<CanvasGroup>(); }
+void WinAnimation::OnCreate() {
+  taps_ = object().Add<CanvasGroup>();
+  object().Add<RestingDetail>();
+}
 
 void WinAnimation::OnEnable() {
   guideController()->HideGuide();

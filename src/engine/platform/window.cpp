@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "engine/platform/device.h"
+#include "engine/platform/log.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 
 namespace lw {
@@ -70,6 +72,16 @@ Window::Window(const std::string& title) : window_(nullptr, SDL_DestroyWindow) {
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const std::filesystem::path& png) {
+  std::optional<Bitmap> icon = LoadPng(png);
+  if (!icon) return LogError("cannot read the icon {}", png.string());
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                         icon->width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(Native(), surface.get());
+}
 
 void Window::Show() {
   SDL_SetWindowMinimumSize(Native(), kSmallestSize.x, kSmallestSize.y);

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ class Window {
   ~Window();
 
   [[nodiscard]] SDL_Window* Native() const { return window_.get(); }
+  // A picture that cannot be read leaves the desktop's default.
+  void SetIcon(const std::filesystem::path& png);
   // It is hidden until then: attaching a renderer may make it anew, which would flicker.
   void Show();
 

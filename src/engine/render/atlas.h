@@ -72,12 +72,13 @@ class Atlas {
 
   void BeginFrame();
   AtlasRegion Add(const Bitmap& bitmap);
+  // Gives its memory back; what any draw list holds is void.
+  void Empty();
   bool Holds(const AtlasRegion& region) const { return region.generation == generation_; }
   int generation() const { return generation_; }
   const std::vector<std::shared_ptr<AtlasPage>>& pages() const { return pages_; }
 
  private:
-  void Empty();
   AtlasPage& AddPage(int width, int height);
 
   std::vector<std::shared_ptr<AtlasPage>> pages_;

@@ -1,24 +1,37 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/render/pixel_lanes.h"
 
 namespace lw {
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+// A damaged header must not ask for all the memory.
+constexpr png_uint_32 kLargestPngSide = 16384;
 
-Pixel Premultiplied(Pixel p) {
-  const auto scale = [&p](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
-  return {scale(p.r), scale(p.g), scale(p.b), p.a};
+struct Png : png_image {
+  Png() : png_image{.version = PNG_IMAGE_VERSION} {}
+  Png(const Png&) = delete;
+  Png& operator=(const Png&) = delete;
+  ~Png() { png_image_free(this); }
+};
+
+void Premultiply(Pixel& p) {
+  if (p.a == 255) return;
+  const auto scale = [&p](unsigned channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
+  p = p.a == 0 ? Pixel{} : Pixel{scale(p.r), scale(p.g), scale(p.b), p.a};
 }
 
-// The source pixels that one halved pixel covers along an axis. With an odd length that is a little under
-// two, spread over up to three.
+// The source pixels that one reduced pixel covers along an axis: at most two, spread over up to three.
 struct Footprint {
   static constexpr int kTotalWeight = 256;
   int index[3];
@@ -40,56 +53,49 @@ std::vector<Footprint> Footprints(int from, int to) {
   return footprints;
 }
 
-Pixel Mean(const Bitmap& source, const Footprint& across, const Footprint& down) {
-  constexpr int kTotal = Footprint::kTotalWeight * Footprint::kTotalWeight;
-  int r = kTotal / 2, g = r, b = r, a = r;
-  for (int j = 0; j < 3 && down.weight[j] > 0; ++j) {
-    const Pixel* row = &source.At(0, down.index[j]);
-    for (int i = 0; i < 3 && across.weight[i] > 0; ++i) {
-      const Pixel p = row[across.index[i]];
-      const int weight = across.weight[i] * down.weight[j];
-      r += p.r * weight, g += p.g * weight, b += p.b * weight, a += p.a * weight;
-    }
-  }
-  return {static_cast<std::uint8_t>(r / kTotal), static_cast<std::uint8_t>(g / kTotal),
-          static_cast<std::uint8_t>(b / kTotal), static_cast<std::uint8_t>(a / kTotal)};
+Pixel Mean(Pixel a, Pixel b, Pixel c, const Footprint& footprint) {
+  static_assert(Footprint::kTotalWeight == 256);
+  const auto [first, second, third] = footprint.weight;
+  return Gather((Spread(a) * first + Spread(b) * second + Spread(c) * third + kHalves) >> 8 & kLowBytes);
 }
 
 }  // namespace
 
-Bitmap Bitmap::Halved() const {
-  Bitmap half((width + 1) / 2, (height + 1) / 2);
-  const std::vector<Footprint> columns = Footprints(width, half.width);
-  Pixel* out = half.pixels.data();
-  for (const Footprint& row : Footprints(height, half.height)) {
-    for (const Footprint& column : columns) *out++ = Mean(*this, column, row);
+Bitmap Bitmap::Reduced(int columns, int rows) const {
+  Bitmap reduced(columns, rows);
+  const std::vector<Footprint> acrossAll = Footprints(width, columns);
+  std::vector<Pixel> line(width);
+  Pixel* out = reduced.pixels.data();
+  for (const Footprint& down : Footprints(height, rows)) {
+    const Pixel* from[] = {&At(0, down.index[0]), &At(0, down.index[1]), &At(0, down.index[2])};
+    for (int x = 0; x < width; ++x) line[x] = Mean(from[0][x], from[1][x], from[2][x], down);
+    for (const Footprint& across : acrossAll) {
+      *out++ = Mean(line[across.index[0]], line[across.index[1]], line[across.index[2]], across);
+    }
   }
-  return half;
+  return reduced;
 }
 
 std::optional<Bitmap> LoadPng(const std::filesystem::path& file) {
-  SurfacePtr surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return std::nullopt;
-
-  Bitmap bitmap(surface->w, surface->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const Pixel* row = static_cast<const Pixel*>(surface->pixels) + y * (surface->pitch / sizeof(Pixel));
-    std::transform(row, row + bitmap.width, &bitmap.At(0, y), [](Pixel p) { return Premultiplied(p); });
-  }
+  Png png;
+  if (!png_image_begin_read_from_file(&png, file.c_str())) return std::nullopt;
+  if (std::max(png.width, png.height) > kLargestPngSide) return std::nullopt;
+  png.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+  for (Pixel& pixel : bitmap.pixels) Premultiply(pixel);
   return bitmap;
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                               const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
-                               bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-                           SDL_FreeSurface);
-  // SDL_image does not notice a failed write, so the file is read back.
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0 || !LoadPng(file)) {
-    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  Png png;
+  png.width = bitmap.width;
+  png.height = bitmap.height;
+  png.format = PNG_FORMAT_RGBA;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+  if (!out || !png_image_write_to_stdio(&png, out.get(), 0, bitmap.pixels.data(), 0, nullptr) ||
+      std::fflush(out.get()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
   }
 }
 

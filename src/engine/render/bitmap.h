@@ -31,8 +31,8 @@ struct Bitmap {
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  // Half as wide and high, rounded up; each pixel is the mean of the area that it replaces.
-  Bitmap Halved() const;
+  // To no less than half the width and height; each pixel is the mean of the area that it replaces.
+  Bitmap Reduced(int columns, int rows) const;
 };
 
 std::optional<Bitmap> LoadPng(const std::filesystem::path& file);

@@ -61,8 +61,9 @@ void DrawList::Clear(float density) {
 
 Vec2 DrawList::PixelsPerUnit(const Surface& surface) const {
   const Affine& map = surface.toScreen;
-  return {std::sqrt(map.x.x * map.x.x + map.x.y * map.x.y) * density_,
-          std::sqrt(map.y.x * map.y.x + map.y.y * map.y.y) * density_};
+  const Vec2 scale(std::sqrt(map.x.x * map.x.x + map.x.y * map.x.y),
+                   std::sqrt(map.y.x * map.y.x + map.y.y * map.y.y));
+  return scale * (density_ * surface.detail);
 }
 
 void DrawList::AddSprite(const Surface& surface, Sprite sprite, const Rect& area, const Paint& paint,

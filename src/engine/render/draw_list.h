@@ -18,6 +18,8 @@ struct Surface {
   Affine toScreen;
   Rect clip{{0, 0}, kScreenSize};
   float alpha = 1;
+  // Pictures and glyphs are prepared as if they were shown this many times larger.
+  float detail = 1;
 };
 
 enum class Blend : std::uint8_t { Normal, Additive };

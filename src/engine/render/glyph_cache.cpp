@@ -12,13 +12,15 @@ constexpr float kLeastOversampling = 1.6F;
 constexpr float kSmallestPixelsPerEm = 16;
 constexpr float kLargestPixelsPerEm = 256;
 constexpr float kOutlineStepsPerPixel = 4;
+// Keeps a size that lies right on a rung from wavering between two.
+constexpr float kRounding = 1e-3F;
 
 }  // namespace
 
 int GlyphCache::RungFor(float outputPixelsPerEm) {
   const float wanted =
       std::clamp(outputPixelsPerEm * kLeastOversampling, kSmallestPixelsPerEm, kLargestPixelsPerEm);
-  return static_cast<int>(std::ceil(std::log2(wanted) * kRungsPerOctave));
+  return static_cast<int>(std::ceil(std::log2(wanted) * kRungsPerOctave - kRounding));
 }
 
 const CachedGlyph& GlyphCache::Get(Face face, std::uint32_t index, int rung, float outline) {

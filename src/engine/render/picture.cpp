@@ -9,6 +9,9 @@ namespace {
 // Bilinear filtering is sharp and smooth at any offset with about two source pixels to an output pixel.
 // Well beyond that it starts to skip pixels, and the next level is the better one.
 constexpr float kMostSourcePixelsPerPixel = 2.6F;
+// Large pictures are most of the memory and have no fine detail, so they go down to one pixel to a pixel.
+constexpr float kLargeArea = 200'000;
+constexpr float kLeastSourcePixelsPerPixel = 0.97F;
 
 Bitmap Read(const PictureFile& picture) {
   if (picture.kept) return *picture.kept;
@@ -18,12 +21,21 @@ Bitmap Read(const PictureFile& picture) {
   return {1, 1};
 }
 
-int LevelFor(Vec2 resolution, Vec2 outputPixels) {
+// Half the resolution, but never stepping over one pixel to a unit, which is the likeliest to be wanted.
+Vec2 NextLevel(Vec2 resolution, Vec2 size) {
+  const Vec2 half = glm::ceil(resolution * 0.5F);
+  const Vec2 natural = glm::ceil(size);
+  return resolution.x > natural.x ? glm::clamp(natural, half, resolution) : half;
+}
+
+int LevelFor(Vec2 resolution, Vec2 size, Vec2 outputPixels) {
   int level = 0;
-  while (level + 1 < PictureFile::kLevels && resolution.x > outputPixels.x * kMostSourcePixelsPerPixel &&
-         resolution.y > outputPixels.y * kMostSourcePixelsPerPixel) {
-    resolution *= 0.5F;
-    ++level;
+  for (; level + 1 < PictureFile::kLevels; ++level) {
+    const bool large = resolution.x * resolution.y > kLargeArea;
+    const Vec2 spare = large ? NextLevel(resolution, size) - outputPixels * kLeastSourcePixelsPerPixel
+                             : resolution - outputPixels * kMostSourcePixelsPerPixel;
+    if (spare.x <= 0 || spare.y <= 0) break;
+    resolution = NextLevel(resolution, size);
   }
   return level;
 }
@@ -44,14 +56,15 @@ const AtlasRegion& PictureFile::Region(Vec2 outputPixels, Tone tone) {
     bitmap = Read(*this);
     resolution = Vec2(bitmap->width, bitmap->height);
   }
-  const int level = LevelFor(resolution, outputPixels);
+  const int level = LevelFor(resolution, size, outputPixels);
   AtlasRegion& region = regions[static_cast<int>(tone)][level];
   Atlas& atlas = TheAtlas();
   if (atlas.Holds(region)) return region;
 
   if (!bitmap) bitmap = Read(*this);
   for (int i = 0; i < level || std::max(bitmap->width, bitmap->height) > Atlas::kLargestSide; ++i) {
-    bitmap = bitmap->Halved();
+    const glm::ivec2 next = NextLevel(Vec2(bitmap->width, bitmap->height), size);
+    bitmap = bitmap->Reduced(next.x, next.y);
   }
   ApplyTone(*bitmap, tone);
   return region = atlas.Add(*bitmap);

@@ -22,7 +22,7 @@ struct PictureFile {
   Edges border;
   std::optional<Bitmap> kept;
 
-  // Each level has half the resolution of the one before.
+  // Each level has down to half the resolution of the one before.
   static constexpr int kLevels = 5;
   static constexpr int kTones = 3;
   // Zero until the pixels have been read once.

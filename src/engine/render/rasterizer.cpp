@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/atlas.h"
+#include "engine/render/pixel_lanes.h"
 
 namespace lw {
 namespace {
@@ -17,18 +18,6 @@ struct Corner {
   Vec2 position;
   Values values;
 };
-
-// A pixel's four channels in 16 bits each, so that one multiplication weighs them all.
-using Lanes = std::uint64_t;
-constexpr Lanes kLowBytes = 0x00FF'00FF'00FF'00FF;
-constexpr Lanes kHalves = 0x0080'0080'0080'0080;
-
-Lanes Spread(Pixel pixel) {
-  const Lanes bits = std::bit_cast<std::uint32_t>(pixel);
-  return (bits | bits << 24) & kLowBytes;
-}
-
-Pixel Gather(Lanes lanes) { return std::bit_cast<Pixel>(static_cast<std::uint32_t>(lanes | lanes >> 24)); }
 
 Lanes Mix(Lanes a, Lanes b, int weight) {
   return (a * (256 - weight) + b * weight + kHalves) >> 8 & kLowBytes;

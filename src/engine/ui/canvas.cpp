@@ -11,6 +11,10 @@ void Canvas::Adjust(Presentation& presentation) const {
   if (camera) presentation.surface.toScreen = camera->WorldToScreen() * object().LocalToWorld();
 }
 
+void RestingDetail::Adjust(Presentation& presentation) const {
+  if (const float scale = std::abs(object().scale().x); scale > 0) presentation.surface.detail /= scale;
+}
+
 void CanvasGroup::Adjust(Presentation& presentation) const {
   presentation.surface.alpha *= std::clamp(alpha, 0.0F, 1.0F);
   presentation.interactable &= interactable;

@@ -35,6 +35,13 @@ class CanvasGroup : public Visual {
   bool blocksTaps = true;
 };
 
+// For a subtree that grows to scale 1 or shrinks from it. Its pictures and glyphs are prepared once, for that
+// scale, and not anew for each size on the way.
+class RestingDetail : public Visual {
+ public:
+  void Adjust(Presentation& presentation) const override;
+};
+
 // Scales a root so that a layout made for the reference resolution fits the screen.
 class CanvasScaler : public Component {
  public:

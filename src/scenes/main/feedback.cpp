@@ -20,6 +20,7 @@ constexpr float kBurstSeconds = 0.5F;
 constexpr float kToastsTop = 446;
 
 void BuildToast(Object& toast) {
+  toast.Add<RestingDetail>();
   toast.Sized(500, 76).Add<Image>(LoadSprite("ui/toast"));
   toast.Add<PromptView>().infoText = Label(toast, "infoText", Wrapped(Outlined()), Inset({26, 8, 26, 8}));
 }

@@ -76,7 +76,7 @@ TEST_F(DrawListTest, AFullAtlasSpillsAndLaterKeepsOnlyWhatIsInUse) {
   Sprite last;
   for (int i = 0; i < 17; ++i) {
     last = MakeSprite("large", Bitmap(1000, 1000, i < 16 ? kRed : kGreen));
-    list.AddSprite({}, last, {{0, 0}, {500, 500}});
+    list.AddSprite({}, last, {{0, 0}, {600, 600}});
   }
   const Sprite backdrop = MakeSprite("backdrop", Bitmap(5000, 1000, kBlue));
   list.AddSprite({}, backdrop, {{0, 600}, {5000, 700}});
@@ -85,10 +85,10 @@ TEST_F(DrawListTest, AFullAtlasSpillsAndLaterKeepsOnlyWhatIsInUse) {
 
   for (int frame = 0; frame < 2000; ++frame) {
     list.Clear();
-    list.AddSprite({}, last, {{0, 0}, {500, 500}});
+    list.AddSprite({}, last, {{0, 0}, {600, 600}});
   }
   EXPECT_EQ(TheAtlas().pages().size(), 1U);
-  EXPECT_EQ(Count(Rasterize(list), kGreen), 500 * 500);
+  EXPECT_EQ(Count(Rasterize(list), kGreen), 600 * 600);
 }
 
 TEST_F(DrawListTest, AScreenshotHoldsTheFrameOrSaysWhyNot) {
@@ -98,6 +98,7 @@ TEST_F(DrawListTest, AScreenshotHoldsTheFrameOrSaysWhyNot) {
   const Bitmap shot = LoadPng(folder.Path() / "shot.png").value();
   EXPECT_EQ(shot.At(0, 0), kBlue);
   EXPECT_EQ(shot.At(719, 1279), kRed);
+  EXPECT_THROW(SaveScreenshot(list, "/dev/full"), std::runtime_error);
   EXPECT_THROW(SaveScreenshot(list, folder.Path() / "nowhere/shot.png"), std::runtime_error);
 }
 

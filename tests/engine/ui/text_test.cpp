@@ -7,6 +7,8 @@
 #include "engine/render/line_breaks.h"
 #include "engine/run_state.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/composition.h"
 #include "support/pixels.h"
 #include "support/test_platform.h"
 
@@ -31,6 +33,22 @@ class TextTest : public testing::Test {
   TestPlatform platform;
   Object& root = Stage::Current().AddRoot("Main");
 };
+
+TEST_F(TextTest, AWindowThatGrowsPreparesItsGlyphsOnce) {
+  Label("Hire", {.size = 20});
+  root.Add<RestingDetail>();
+  const auto packedAfterDrawingAt = [this](float scale) {
+    root.SetScale(scale);
+    Composition composition;
+    DrawList list;
+    composition.Compose(Stage::Current().root());
+    composition.Draw(list);
+    return TheAtlas().pages().front()->boxes().size();
+  };
+  const std::size_t packed = packedAfterDrawingAt(0.1F);
+  EXPECT_GT(packed, 4U);
+  for (const float scale : {0.3F, 0.7F, 1.1F, 1.0F}) EXPECT_EQ(packedAfterDrawingAt(scale), packed) << scale;
+}
 
 TEST_F(TextTest, CapitalsSitInTheMiddleOrAgainstTheChosenEdges) {
   EXPECT_LE(glm::distance(Inked(DrawAlone(Label("H0H"))).Center(), Vec2(200, 50)), 1);

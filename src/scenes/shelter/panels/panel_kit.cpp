@@ -45,6 +45,7 @@ PanelParts PanelWindow(BaseUIManager& view, ModalPanel& controller, std::string_
 
   view._transHud = hud;
   view._UIFrame = dialog.frame;
+  dialog.frame.Add<RestingDetail>();
   view.fadeCanvas = hud.Add<CanvasGroup>();
   view.fadeCanvas->alpha = 0;
   view.fadeTime = kFadeSeconds;
