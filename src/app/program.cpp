@@ -32,9 +32,9 @@ std::ifstream OpenScript(const std::string& path) {
   return file;
 }
 
-// A missing picture or font is only logged, so without these folders the game would run unseen.
+// A missing picture, figure or sound is only logged, so without these folders the game would run unseen.
 void RequireResources(const std::filesystem::path& resources) {
-  for (const char* folder : {"Config", "fonts", "pictures"}) {
+  for (const char* folder : {"Config", "fonts", "pictures", "skeletons", "sounds"}) {
     if (std::filesystem::is_directory(resources / folder)) continue;
     throw std::runtime_error("the resources are missing: there is no " + (resources / folder).string());
   }

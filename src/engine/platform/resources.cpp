@@ -11,12 +11,6 @@ Resources::Resources(fs::path root) : root_(std::move(root)) {}
 
 fs::path Resources::Path(std::string_view name) const { return root_ / name; }
 
-bool Resources::Exists(std::string_view name) const {
-  if (const auto entry = overrides_.find(name); entry != overrides_.end()) return entry->second.has_value();
-  std::error_code ignored;
-  return fs::is_regular_file(Path(name), ignored);
-}
-
 std::optional<std::string> Resources::ReadText(std::string_view name) const {
   if (const auto entry = overrides_.find(name); entry != overrides_.end()) return entry->second;
   return ReadFile(Path(name));

@@ -16,7 +16,6 @@ class Resources {
 
   [[nodiscard]] const std::filesystem::path& Root() const { return root_; }
   [[nodiscard]] std::filesystem::path Path(std::string_view name) const;
-  [[nodiscard]] bool Exists(std::string_view name) const;
   [[nodiscard]] std::optional<std::string> ReadText(std::string_view name) const;
   // The resources in and below a folder, sorted, by their full names ("Config/boost.csv").
   [[nodiscard]] std::vector<std::string> List(std::string_view folder) const;

@@ -18,13 +18,8 @@ std::optional<Settings::Value> ValueOf(const nlohmann::json& json) {
   if (!json.is_array()) return std::nullopt;
   Settings::List list;
   for (const auto& item : json) {
-    if (item.is_string()) {
-      list.emplace_back(item.get<std::string>());
-    } else if (item.is_number()) {
-      list.emplace_back(item.get<double>());
-    } else {
-      return std::nullopt;
-    }
+    if (!item.is_string()) return std::nullopt;
+    list.push_back(item.get<std::string>());
   }
   return list;
 }
@@ -83,24 +78,7 @@ int Settings::GetInt(std::string_view key) const {
 }
 
 std::vector<std::string> Settings::GetStrings(std::string_view key) const {
-  constexpr std::string_view kKind = "a list of texts";
-  std::vector<std::string> texts;
-  for (const auto& item : Get<List>(key, kKind)) {
-    if (!std::holds_alternative<std::string>(item)) ThrowNotA(key, kKind);
-    texts.push_back(std::get<std::string>(item));
-  }
-  return texts;
-}
-
-std::vector<int> Settings::GetInts(std::string_view key) const {
-  constexpr std::string_view kKind = "a list of whole numbers";
-  std::vector<int> numbers;
-  for (const auto& item : Get<List>(key, kKind)) {
-    const double* number = std::get_if<double>(&item);
-    if (!number || !IsInt(*number)) ThrowNotA(key, kKind);
-    numbers.push_back(static_cast<int>(*number));
-  }
-  return numbers;
+  return Get<List>(key, "a list of texts");
 }
 
 }  // namespace lw

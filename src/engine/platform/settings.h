@@ -23,9 +23,8 @@ class Settings {
   [[nodiscard]] double GetNumber(std::string_view key) const;
   [[nodiscard]] bool GetBool(std::string_view key) const;
   [[nodiscard]] std::vector<std::string> GetStrings(std::string_view key) const;
-  [[nodiscard]] std::vector<int> GetInts(std::string_view key) const;
 
-  using List = std::vector<std::variant<std::string, double>>;
+  using List = std::vector<std::string>;
   using Value = std::variant<std::string, double, bool, List>;
 
  private:

@@ -78,7 +78,15 @@ void DrawList::AddSprite(const Surface& surface, Sprite sprite, const Rect& area
 void DrawList::AddRegion(const Surface& surface, const AtlasRegion& region, const Rect& area,
                          const Paint& paint, const Rect& part) {
   const Pixel tint = Tint(paint.color, surface.alpha, paint.blend);
-  if (tint != Pixel{}) AddQuad(surface, region, area, part, tint, tint);
+  if (tint == Pixel{}) return;
+  const Affine& map = surface.toScreen;
+  const Vec2 uvMin = region.origin + region.span * part.min;
+  const Vec2 uvMax = region.origin + region.span * part.max;
+  const Vertex quad[] = {{map.Flat(area.min), uvMin, tint},
+                         {map.Flat({area.max.x, area.min.y}), {uvMax.x, uvMin.y}, tint},
+                         {map.Flat(area.max), uvMax, tint},
+                         {map.Flat({area.min.x, area.max.y}), {uvMin.x, uvMax.y}, tint}};
+  AddClipped(quad, surface.clip, region.page);
 }
 
 void DrawList::AddRect(const Surface& surface, const Rect& area, const Paint& paint) {
@@ -86,11 +94,6 @@ void DrawList::AddRect(const Surface& surface, const Rect& area, const Paint& pa
   if (Color& c = toned.color; paint.tone == Tone::Grey)
     c.r = c.g = c.b = 0.3F * c.r + 0.59F * c.g + 0.11F * c.b;
   AddRegion(surface, PlainRegion(), area, toned);
-}
-
-void DrawList::AddGradient(const Surface& surface, const Rect& area, Color bottom, Color top) {
-  AddQuad(surface, PlainRegion(), area, kWholePicture, Tint(bottom, surface.alpha, Blend::Normal),
-          Tint(top, surface.alpha, Blend::Normal));
 }
 
 void DrawList::AddTriangles(const Surface& surface, std::span<const MeshVertex> mesh, Sprite sprite,
@@ -106,18 +109,6 @@ void DrawList::AddTriangles(const Surface& surface, std::span<const MeshVertex> 
     const Vertex triangle[] = {place(mesh[i]), place(mesh[i + 1]), place(mesh[i + 2])};
     AddClipped(triangle, surface.clip, region.page);
   }
-}
-
-void DrawList::AddQuad(const Surface& surface, const AtlasRegion& region, const Rect& area, const Rect& part,
-                       Pixel bottom, Pixel top) {
-  const Affine& map = surface.toScreen;
-  const Vec2 uvMin = region.origin + region.span * part.min;
-  const Vec2 uvMax = region.origin + region.span * part.max;
-  const Vertex quad[] = {{map.Flat(area.min), uvMin, bottom},
-                         {map.Flat({area.max.x, area.min.y}), {uvMax.x, uvMin.y}, bottom},
-                         {map.Flat(area.max), uvMax, top},
-                         {map.Flat({area.min.x, area.max.y}), {uvMin.x, uvMax.y}, top}};
-  AddClipped(quad, surface.clip, region.page);
 }
 
 void DrawList::AddClipped(std::span<const Vertex> polygon, const Rect& clip, int page) {

@@ -63,7 +63,6 @@ class DrawList {
   void AddSprite(const Surface& surface, Sprite sprite, const Rect& area, const Paint& paint = {},
                  const Rect& part = kWholePicture);
   void AddRect(const Surface& surface, const Rect& area, const Paint& paint);
-  void AddGradient(const Surface& surface, const Rect& area, Color bottom, Color top);
   // Three vertices to a triangle; in plain colour when the sprite is empty.
   void AddTriangles(const Surface& surface, std::span<const MeshVertex> mesh, Sprite sprite = {},
                     const Paint& paint = {});
@@ -80,8 +79,6 @@ class DrawList {
   std::span<const Batch> batches() const { return batches_; }
 
  private:
-  void AddQuad(const Surface& surface, const AtlasRegion& region, const Rect& area, const Rect& part,
-               Pixel bottom, Pixel top);
   void AddClipped(std::span<const Vertex> polygon, const Rect& clip, int page);
   void AddPolygon(std::span<const Vertex> polygon, int page);
   const AtlasRegion& PlainRegion() const;

@@ -33,13 +33,12 @@ TEST(Platform, RunStateMayUseTheStoreAsItDies) {
 
 TEST(Settings, AnOverlayReplacesOnlyItsOwnKeys) {
   Settings settings;
-  settings.Overlay(R"({"host": "a", "port": 13, "hosts": ["x", "y"], "iv": [1, 2], "rate": 0.5})", "first");
+  settings.Overlay(R"({"host": "a", "port": 13, "hosts": ["x", "y"], "rate": 0.5})", "first");
   settings.Overlay(R"({"host": "b", "hosts": ["z"], "on": true})", "second");
   EXPECT_EQ(settings.GetString("host"), "b");
   EXPECT_EQ(settings.GetInt("port"), 13);
   EXPECT_TRUE(settings.GetBool("on"));
   EXPECT_THAT(settings.GetStrings("hosts"), ElementsAre("z"));
-  EXPECT_THAT(settings.GetInts("iv"), ElementsAre(1, 2));
   EXPECT_THAT([&] { return settings.GetInt("rate"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("\"rate\"")));
   EXPECT_THAT([&] { return settings.GetString("no"); },

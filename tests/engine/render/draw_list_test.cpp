@@ -93,7 +93,8 @@ TEST_F(DrawListTest, AFullAtlasSpillsAndLaterKeepsOnlyWhatIsInUse) {
 
 TEST_F(DrawListTest, AScreenshotHoldsTheFrameOrSaysWhyNot) {
   const TemporaryFolder folder;
-  list.AddGradient({}, {{0, 0}, kScreenSize}, Color::Hex(0xFF0000), Color::Hex(0x0000FF));
+  list.AddRect({}, {{0, 0}, kScreenSize}, {Color::Hex(0x0000FF)});
+  list.AddRect({}, {{0, 0}, {720, 640}}, {Color::Hex(0xFF0000)});
   SaveScreenshot(list, folder.Path() / "shot.png");
   const Bitmap shot = LoadPng(folder.Path() / "shot.png").value();
   EXPECT_EQ(shot.At(0, 0), kBlue);
