@@ -129,7 +129,8 @@ const bool kSlowestFramesRegistered = [] {
       {"map", Open<&V::OpenWorldMap>},
       {"research", Open<&V::OpenResearchCenter>},
       {"cards", Open<&V::OpenCardsListView, CardType{}>},
-      {"anotherMine", [](V&) {
+      {"anotherMine",
+       [](V&) {
          ZGameDataMgr::_mineDataMgr().UnlockMine(MineType::Diamond);
          Stage::Current().LoadScene(MineSceneName(MineType::Diamond));
        }},

@@ -37,7 +37,8 @@ class WindowLoop {
   }
 
  private:
-  // A launch that waits for nothing is over in a few frames. Drawing those would only flash, and delay the game.
+  // A launch that waits for nothing is over in a few frames. Drawing those would only flash, and delay the
+  // game.
   void Launch() {
     application_.Start();
     for (int frame = 0; frame < kUnseenLaunchFrames && !application_.SceneIsUp(); ++frame) {

@@ -30,7 +30,8 @@ TEST(Install, GivesAGameThatRunsFromAnyPrefixWithItsDesktopEntryIconAndLicences)
   EXPECT_THAT(entry, HasSubstr("\nIcon=lodeworks\n"));
   EXPECT_EQ(LoadPng(share / "icons/hicolor/256x256/apps/lodeworks.png").value_or(Bitmap()).width, 256);
   for (const std::string font : {"main", "cjk", "arabicfont"}) {
-    EXPECT_THAT(ReadFile(share / "lodeworks/fonts" / (font + ".licence.txt")).value_or(""), HasSubstr("License"))
+    EXPECT_THAT(ReadFile(share / "lodeworks/fonts" / (font + ".licence.txt")).value_or(""),
+                HasSubstr("License"))
         << font;
   }
 }

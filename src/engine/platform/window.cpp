@@ -78,7 +78,8 @@ void Window::SetIcon(const std::filesystem::path& png) {
   if (!icon) return LogError("cannot read the icon {}", png.string());
   const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
-                                         icon->width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+                                         icon->width * static_cast<int>(sizeof(Pixel)),
+                                         SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   SDL_SetWindowIcon(Native(), surface.get());
 }

@@ -27,7 +27,9 @@ struct Png : png_image {
 
 void Premultiply(Pixel& p) {
   if (p.a == 255) return;
-  const auto scale = [&p](unsigned channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
+  const auto scale = [&p](unsigned channel) {
+    return static_cast<std::uint8_t>((channel * p.a + 127) / 255);
+  };
   p = p.a == 0 ? Pixel{} : Pixel{scale(p.r), scale(p.g), scale(p.b), p.a};
 }
 

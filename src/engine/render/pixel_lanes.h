@@ -17,6 +17,8 @@ inline Lanes Spread(Pixel pixel) {
   return (bits | bits << 24) & kLowBytes;
 }
 
-inline Pixel Gather(Lanes lanes) { return std::bit_cast<Pixel>(static_cast<std::uint32_t>(lanes | lanes >> 24)); }
+inline Pixel Gather(Lanes lanes) {
+  return std::bit_cast<Pixel>(static_cast<std::uint32_t>(lanes | lanes >> 24));
+}
 
 }  // namespace lw
