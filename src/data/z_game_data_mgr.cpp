@@ -52,6 +52,7 @@ struct Hub {
   Keeper<TaskDataMgr> tasks;
   bool loaded = false;
   std::optional<WallTime> pausedAt;
+  MineType shownMine = MineType::None;
 };
 
 Hub& TheHub() { return RunState<Hub>(); }
@@ -152,12 +153,15 @@ void ZGameDataMgr::SaveData() {
   _chestDataMgr().SaveDataMgr();
   _taskDataMgr().SaveDataMgr();
   SaveLevelTime();
+  if (const MineType shown = TheHub().shownMine; IsMine(shown)) SaveLogoutTime(shown);
   UserDefault::getInstance().SaveAll();
 }
 
 void ZGameDataMgr::SetPaused(bool paused) {
   TheHub().pausedAt = paused ? std::optional(LogoutTime()) : std::nullopt;
 }
+
+void ZGameDataMgr::SetShownMine(MineType mineType) { TheHub().shownMine = mineType; }
 
 void ZGameDataMgr::SaveLevelTime() { StoreDate(GameSaveKey::_PLAYER_LOGOUT_TIME, LogoutTime()); }
 

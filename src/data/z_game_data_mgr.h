@@ -54,6 +54,8 @@ class ZGameDataMgr {
 
   // While paused the player counts as gone: logout times stay at the moment of the pause.
   static void SetPaused(bool paused);
+  // Every save counts as leaving this mine, so that after a crash its absence begins where its state ends.
+  static void SetShownMine(MineType mineType);
   static void SaveLevelTime();
   static void SaveLogoutTime(MineType mineType);
   // Adds the time since the mine was left to its offline seconds, and returns those.

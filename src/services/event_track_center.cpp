@@ -1,5 +1,6 @@
 #include "services/event_track_center.h"
 
+#include "data/z_game_data_mgr.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
@@ -57,6 +58,9 @@ void EventTrackCenter::GetDeepLinkAgain() {
 void EventTrackCenter::DeferredDeeplinkCallback(const sdk::ChannelAttribution::DeepLink& data) {
   if (const auto channel = data.find(kChannelKey); channel != data.end()) {
     ResetChannelData(channel->second);
+    // In mid-play the store alone holds half a state: a claim, say, but not yet its reward.
+    const FlushHold together;
+    ZGameDataMgr::SaveData();
     Prefs().Flush();
   }
   RunState<Channel>().deeplinkCallBack = true;

@@ -139,6 +139,7 @@ void TavoAdManager::HandleSpendCurrencyResponse(const std::string& currencyName,
 
 void TavoAdManager::HandleEarnedCurrency(const std::string& currencyName, int amount) {
   LogDebug("HandleEarnedCurrency: {} {}", currencyName, amount);
+  ZGameDataMgr::SaveData();  // For the local wall's balance.
   sdk::Offers().ShowDefaultEarnedCurrencyAlert();
 }
 

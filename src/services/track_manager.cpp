@@ -4,6 +4,7 @@
 
 #include "core/user_default.h"
 #include "data/state/mine_data_mgr.h"
+#include "data/state/save_date.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/platform/settings.h"
 #include "engine/run_state.h"
@@ -67,7 +68,7 @@ void TrackManager::OnCreate() {
   if (instance()) return object().Destroy();
   object().KeepAcrossScenes();
   RunState<Registration>().instance = this;
-  installTime = ParseLocalTime(UserDefault::getInstance().getStringForKey(GameSaveKey::_PLAYER_INSTALL_TIME));
+  installTime = LoadDate(GameSaveKey::_PLAYER_INSTALL_TIME);
   if (!installTime) Start(GetInstallTime());
 }
 

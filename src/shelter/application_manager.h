@@ -66,6 +66,8 @@ class ApplicationManager : public Singleton<ApplicationManager>, public ShelterC
   void InitConfig();
   void SeedStoreHouse();
   void InitXmlData();
+  bool HasFloor(int index) const;
+  void RecountFloorsReached();
   void CompleteFloorRecords();
   void ReconcileRoleRecords();
   void InitRoleData();

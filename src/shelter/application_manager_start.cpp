@@ -6,7 +6,9 @@
 #include "shelter/buff_manager.h"
 #include "shelter/framework/action_event_dispatcher.h"
 #include "shelter/framework/resource_manager.h"
+#include "engine/platform/log.h"
 #include "shelter/save/player_data.h"
+#include "shelter/save/save_repairs.h"
 #include "shelter/store/store_house.h"
 #include "shelter/world/camera_controller.h"
 #include "shelter/world/floor_manager.h"
@@ -74,8 +76,7 @@ void ApplicationManager::SeedStoreHouse() {
   store.AddObj(StoreHouse::ID_Water, TruncateToInt(saved.Waters));
   store.AddObj(StoreHouse::ID_Person, saved.PersonCount);
   store.AddObj(StoreHouse::ID_Coin, TruncateToInt(saved.Coins));
-  store.AddObj(StoreHouse::ID_CurFloor,
-               std::min(saved.curFloor, static_cast<int>(unlockFloorData.conds.size()) - 1));
+  store.AddObj(StoreHouse::ID_CurFloor, HasFloor(saved.curFloor) ? saved.curFloor : 0);
   store.AddObj(StoreHouse::ID_ManagerLevel, saved.Level);
   store.AddObj(StoreHouse::ID_ManagerExp, saved.Exp);
 }
@@ -86,6 +87,21 @@ void ApplicationManager::InitXmlData() {
   PlayerData::LoadRoleData();
   PlayerData::LoadBuffData();
   PlayerData::LoadRadioData();
+  RepairValues(*this);
+  if (!HasFloor(PlayerData::Values().curFloor)) RecountFloorsReached();
+}
+
+bool ApplicationManager::HasFloor(int index) const {
+  return index >= 0 && index < std::ssize(unlockFloorData.conds);
+}
+
+void ApplicationManager::RecountFloorsReached() {
+  int reached = 0;
+  for (const auto& floor : shelterData.l_floorData) {
+    if (floor->state != FloorState::Locked) reached = floor->FloorIndex;
+  }
+  LogError("{} names no floor; going by the floors' records, which reach {}", PlayerData::KeycurFloor, reached);
+  StoreHouse::Instance().AddObj(StoreHouse::ID_CurFloor, reached);
 }
 
 // Gives every floor a record. The count of floors reached is kept apart from the records, and it decides

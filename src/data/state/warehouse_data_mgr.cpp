@@ -45,8 +45,8 @@ void WarehouseDataMgr::LoadDataMgr() {
 // Only the absence of coins marks a new game: damaged coins start over, but the diamonds stay.
 void WarehouseDataMgr::LoadWallet() {
   const UserDefault& store = UserDefault::getInstance();
-  const std::string coinText = store.getStringForKey(GameSaveKey::_PLAYER_GAME_COIN);
-  const bool newGame = coinText.empty();
+  const bool newGame = !store.HasKey(GameSaveKey::_PLAYER_GAME_COIN) ||
+                       store.getStringForKey(GameSaveKey::_PLAYER_GAME_COIN, "of another type").empty();
   _gameMoney =
       newGame ? kStartingDiamonds : Saturated(store.getIntegerForKey(GameSaveKey::_PLAYER_GAME_MONEY));
 

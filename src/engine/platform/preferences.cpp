@@ -6,15 +6,18 @@
 #include "engine/platform/save_file.h"
 
 namespace lw {
-namespace {
 
 template <class T>
-const T* Find(const Preferences::Values& values, std::string_view key) {
-  const auto entry = values.find(key);
-  return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+const T* Preferences::Find(std::string_view key) const {
+  const auto entry = values_.find(key);
+  if (entry == values_.end()) return nullptr;
+  const T* value = std::get_if<T>(&entry->second);
+  if (!value && mistyped_.emplace(key).second) {
+    std::visit([&](const auto& held) { LogError("Skipped the value of {} (wrong type): {}", key, held); },
+               entry->second);
+  }
+  return value;
 }
-
-}  // namespace
 
 Preferences::Preferences() = default;
 
@@ -24,17 +27,17 @@ Preferences::Preferences(const std::filesystem::path& file)
 Preferences::~Preferences() = default;
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-  const int* value = Find<int>(values_, key);
+  const int* value = Find<int>(key);
   return value ? *value : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-  const float* value = Find<float>(values_, key);
+  const float* value = Find<float>(key);
   return value ? *value : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-  const std::string* value = Find<std::string>(values_, key);
+  const std::string* value = Find<std::string>(key);
   return value ? *value : std::string(fallback);
 }
 

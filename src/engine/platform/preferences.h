@@ -27,7 +27,7 @@ class Preferences {
   // Does not flush.
   ~Preferences();
 
-  // A key that is absent, or holds another type, gives the fallback.
+  // A key that is absent, or holds another type, gives the fallback. The latter is logged, once.
   [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
   [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0) const;
   [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -50,11 +50,14 @@ class Preferences {
  private:
   friend class FlushHold;
 
+  template <class T>
+  const T* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
 
   std::unique_ptr<SaveFile> file_;
   Values values_;
   Keys changed_;
+  mutable Keys mistyped_;
   int holds_ = 0;
   int flushCount_ = 0;
   bool flushWanted_ = false;

@@ -1,6 +1,7 @@
 // How objects come and go: scene loads, activation and destruction.
 #include <stdexcept>
 
+#include "engine/platform/log.h"
 #include "engine/scene/stage.h"
 
 namespace lw {
@@ -34,6 +35,7 @@ void Stage::SwitchScene() {
     MarkActivity(*object);
   }
   NotifyActivity(first);
+  LogDebug("Loaded the scene {}", sceneName_);
 }
 
 // The whole subtree changes its state before any callback runs, so that callbacks see one consistent tree.

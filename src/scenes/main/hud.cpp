@@ -54,7 +54,7 @@ void AddTopBar(MainScene& main) {
   Object& bar = Bar(main.hud, "topBar", Top(0, -kBarBleed, kScreenSize.x, kTopBarHeight + kBarBleed));
   views.idleValue = Counter(bar, "idleValue", "Icon/icon_income", Left(28, -2, 186, 48));
   views.gameCoinValue = Counter(bar, "gameCoinValue", kCoinIcon, Left(244, -2, 170, 48));
-  views.gameMoneyValue = Counter(bar, "gameMoneyValue", kDiamondIcon, Left(444, -2, 180, 48), 48);
+  views.gameMoneyValue = Counter(bar, "gameMoneyValue", kDiamondIcon, Left(444, -2, 180, 48), 42);
 
   Opens(IconButton(bar, "btnDiamonds", Tint::Green, "ui/plus", Left(582, -3, 50, 54)), views,
         &ViewManager::OpenDiamondStore);

@@ -10,10 +10,8 @@ constexpr char kBalanceKey[] = "local_offer_wall_balance";
 constexpr char kCurrency[] = "Diamonds";
 constexpr char kUnreachable[] = "the offer wall cannot be reached";
 
-void StoreBalance(int balance) {
-  Prefs().SetInt(kBalanceKey, balance);
-  Prefs().Flush();
-}
+// The store is the game's, and only the game knows when it holds a whole state that may be flushed.
+void StoreBalance(int balance) { Prefs().SetInt(kBalanceKey, balance); }
 
 }  // namespace
 

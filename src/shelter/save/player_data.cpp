@@ -1,5 +1,6 @@
 #include "shelter/save/player_data.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/platform/log.h"
@@ -14,6 +15,16 @@ namespace {
 
 using LoadedValues = std::optional<PlayerValues>;
 
+// Every stored number is a count or an amount. A damaged one leaves `value` as it is.
+template <class T>
+void ReadValue(std::string_view key, T& value) {
+  T stored = PlayerData::Read(key, value);
+  if constexpr (std::is_arithmetic_v<T>) {
+    if (!std::isfinite(stored) || stored < 0) return LogError("Skipped the damaged value of {}: {}", key, stored);
+  }
+  value = std::move(stored);
+}
+
 }  // namespace
 
 PlayerValues& PlayerData::Values() {
@@ -26,25 +37,25 @@ void PlayerData::Load() {
   values.LastTimeOnline = Helper1::GetUtcTimeString();
   values.DefaultLanguage = LanguageEnums::GetLanguageDevice();
 
-  const auto read = [](std::string_view key, auto& value) { value = Read(key, value); };
-  read(KeyMaxPrivateID, values.MaxPrivateID);
-  read(KeyPersonCount, values.PersonCount);
-  read(KeyScore, values.Score);
-  read(KeyDays, values.Days);
-  read(KeyShelterName, values.ShelterName);
-  read(KeyLastTimeOnline, values.LastTimeOnline);
-  read(KeyLevel, values.Level);
-  read(KeyExp, values.Exp);
-  read(KeyCoinUnit, values.CoinUnit);
-  read(KeyCoins, values.Coins);
-  read(KeyElecUnit, values.ElecUnit);
-  read(KeyWaterUnit, values.WaterUnit);
-  read(KeyFoodUnit, values.FoodUnit);
-  read(KeyEleces, values.Eleces);
-  read(KeyWaters, values.Waters);
-  read(KeyFoods, values.Foods);
-  read(KeycurFloor, values.curFloor);
-  read(KeyDefaultLanguage, values.DefaultLanguage);
+  ReadValue(KeyMaxPrivateID, values.MaxPrivateID);
+  ReadValue(KeyPersonCount, values.PersonCount);
+  ReadValue(KeyScore, values.Score);
+  ReadValue(KeyDays, values.Days);
+  ReadValue(KeyShelterName, values.ShelterName);
+  ReadValue(KeyLastTimeOnline, values.LastTimeOnline);
+  ReadValue(KeyLevel, values.Level);
+  ReadValue(KeyExp, values.Exp);
+  ReadValue(KeyCoinUnit, values.CoinUnit);
+  ReadValue(KeyCoins, values.Coins);
+  ReadValue(KeyElecUnit, values.ElecUnit);
+  ReadValue(KeyWaterUnit, values.WaterUnit);
+  ReadValue(KeyFoodUnit, values.FoodUnit);
+  ReadValue(KeyEleces, values.Eleces);
+  ReadValue(KeyWaters, values.Waters);
+  ReadValue(KeyFoods, values.Foods);
+  if (Prefs().Has(KeycurFloor)) values.curFloor = PlayerValues::kUnknownFloor;
+  ReadValue(KeycurFloor, values.curFloor);
+  ReadValue(KeyDefaultLanguage, values.DefaultLanguage);
   values.MaxPrivateID = std::max(values.MaxPrivateID, 1);
 }
 

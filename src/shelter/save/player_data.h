@@ -17,6 +17,8 @@ namespace lw::shelter {
 
 // As they were at the start of the run; the live amounts are the store house's.
 struct PlayerValues {
+  static constexpr int kUnknownFloor = -1;  // `curFloor` was damaged.
+
   int MaxPrivateID = 1;  // The next private id to be drawn.
   int PersonCount = 0;
   int Score = 0;

@@ -43,6 +43,7 @@ void MainView::OnEnable() {
   Listen(ZGameDataMgr::_boostMgr().removeBoost, &MainView::InitBoost);
   Listen(ZGameDataMgr::_chestDataMgr().gainChestRefresh, &MainView::OnGainChests);
   OpenEntryPopup();
+  ZGameDataMgr::SetShownMine(area);
 }
 
 void MainView::OnFirstUpdate() {
@@ -58,7 +59,10 @@ void MainView::OnFirstUpdate() {
   prestigeLevel->SetText(std::to_string(ZGameDataMgr::_mineDataMgr().GetPrestigeLevel(area)));
 }
 
-void MainView::OnDisable() { ZGameDataMgr::SaveLogoutTime(area); }
+void MainView::OnDisable() {
+  ZGameDataMgr::SaveLogoutTime(area);
+  ZGameDataMgr::SetShownMine(MineType::None);
+}
 
 void MainView::OnPause() { ZGameDataMgr::SaveLogoutTime(area); }
 

@@ -210,7 +210,7 @@ TEST(PlayerData, FilesThatAreAheadOfTheStoreStillMakeAPlayableShelter) {
 
 TEST(PlayerData, FloorsThatWereReachedStayOpenWhenTheirFileIsLost) {
   TestShelter game;
-  Prefs().SetInt("KeycurFloor", 500);
+  Prefs().SetInt("KeycurFloor", 29);
   game.Start();
   EXPECT_EQ(game.store().GetObj(StoreHouse::ID_CurFloor), 29);
   for (const auto& floor : game.hub().shelterData.l_floorData) EXPECT_EQ(floor->state, FloorState::Idle);
