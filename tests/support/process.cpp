@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,6 +111,31 @@ Process::Outcome Process::Finish(std::string_view input) {
   Write(input);
   Close(in_);
   return Wait();
+}
+
+int Process::FinishOrKill(std::string_view input, int call) {
+  if (ptrace(PTRACE_ATTACH, pid_, nullptr, nullptr) != 0)
+    throw std::runtime_error("this system does not let a process trace its child");
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  Write(input);
+  Close(in_);
+
+  // The program stops on entering a call and again on leaving it.
+  int stops = 0;
+  for (; stops / 2 < call || stops % 2 == 0; ++stops) {
+    ptrace(PTRACE_SYSCALL, pid_, nullptr, nullptr);
+    waitpid(pid_, &status, 0);
+    if (!WIFSTOPPED(status) || WSTOPSIG(status) != SIGTRAP) break;
+  }
+  const bool failed = WIFSTOPPED(status) ? WSTOPSIG(status) != SIGTRAP : status != 0;
+  if (WIFSTOPPED(status)) {
+    Signal(SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  pid_ = 0;
+  if (failed) throw std::runtime_error("the program failed by itself");
+  return stops / 2;
 }
 
 }  // namespace lw::test

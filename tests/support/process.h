@@ -34,6 +34,9 @@ class Process {
   Outcome Wait();
   // Writes the last input, ends it and waits.
   Outcome Finish(std::string_view input = {});
+  // As `Finish`, but the program is killed as it enters its system call number `call`, counted from the last
+  // input on. Answers how many calls it got through. The program must be waiting for input.
+  int FinishOrKill(std::string_view input, int call);
 
  private:
   bool Pump();
