@@ -2,11 +2,11 @@
 
 #include "core/app_utils.h"
 #include "engine/platform/device.h"
+#include "engine/platform/log.h"
 #include "shelter/application_manager.h"
 #include "shelter/buff_manager.h"
 #include "shelter/framework/action_event_dispatcher.h"
 #include "shelter/framework/resource_manager.h"
-#include "engine/platform/log.h"
 #include "shelter/save/player_data.h"
 #include "shelter/save/save_repairs.h"
 #include "shelter/store/store_house.h"
@@ -100,7 +100,8 @@ void ApplicationManager::RecountFloorsReached() {
   for (const auto& floor : shelterData.l_floorData) {
     if (floor->state != FloorState::Locked) reached = floor->FloorIndex;
   }
-  LogError("{} names no floor; going by the floors' records, which reach {}", PlayerData::KeycurFloor, reached);
+  LogError("{} names no floor; going by the floors' records, which reach {}", PlayerData::KeycurFloor,
+           reached);
   StoreHouse::Instance().AddObj(StoreHouse::ID_CurFloor, reached);
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 // The answers to the script's `get` commands.
 std::vector<nlohmann::json> Play(const std::string& script, const std::string& scene) {
-  const Process::Outcome outcome = Process({LODEWORKS_PROGRAM, "--script", "scripts/" + script, "--scene", scene,
-                                            "--seed", "1", "--now", "2026-01-15T12:00:00"})
+  const Process::Outcome outcome = Process({LODEWORKS_PROGRAM, "--script", "scripts/" + script, "--scene",
+                                            scene, "--seed", "1", "--now", "2026-01-15T12:00:00"})
                                        .Finish();
   EXPECT_EQ(outcome.exitCode, 0) << outcome.out;
   EXPECT_EQ(outcome.err, "");
@@ -46,8 +46,8 @@ class RealWindow : public testing::Test {
   Process Launch() const {
     // The graphics drivers leak by themselves.
     return Process({"env", "-u", "WAYLAND_DISPLAY", display, "SDL_AUDIODRIVER=dummy",
-                    "ASAN_OPTIONS=detect_leaks=0", LODEWORKS_PROGRAM, "--verbose", "--data-dir", folder.Path(),
-                    "--now", "2026-01-15T12:00:00"});
+                    "ASAN_OPTIONS=detect_leaks=0", LODEWORKS_PROGRAM, "--verbose", "--data-dir",
+                    folder.Path(), "--now", "2026-01-15T12:00:00"});
   }
 
   void Click(Vec2 point) const {

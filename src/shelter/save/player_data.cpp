@@ -20,7 +20,8 @@ template <class T>
 void ReadValue(std::string_view key, T& value) {
   T stored = PlayerData::Read(key, value);
   if constexpr (std::is_arithmetic_v<T>) {
-    if (!std::isfinite(stored) || stored < 0) return LogError("Skipped the damaged value of {}: {}", key, stored);
+    if (!std::isfinite(stored) || stored < 0)
+      return LogError("Skipped the damaged value of {}: {}", key, stored);
   }
   value = std::move(stored);
 }

@@ -85,9 +85,14 @@ std::string Show(const Value& value) {
 
 // What the game works out from the first, or keeps in step with it.
 const std::multimap<std::string, std::string> kDependants{
-    {"Hire_Shaft_Manager_Count", "Play_Current_Task_Info"}, {"Player_Login_Time", "achievement_info"},
-    {"Player_Warehouse_Key", "Player_Game_Coin"}, {"Player_Warehouse_Key", "achievement_info"},
-{"sroledata.xml", "shelterdata.xml"}, {"sforgedata.xml", "shelterdata.xml"}, {"sforgedata.xml", "sroledata.xml"}, {"storehousedata.xml", "KeyMaxPrivateID"}};
+    {"Hire_Shaft_Manager_Count", "Play_Current_Task_Info"},
+    {"Player_Login_Time", "achievement_info"},
+    {"Player_Warehouse_Key", "Player_Game_Coin"},
+    {"Player_Warehouse_Key", "achievement_info"},
+    {"sroledata.xml", "shelterdata.xml"},
+    {"sforgedata.xml", "shelterdata.xml"},
+    {"sforgedata.xml", "sroledata.xml"},
+    {"storehousedata.xml", "KeyMaxPrivateID"}};
 
 bool DependsOn(const std::string& dependant, const std::string& damaged) {
   const auto [first, last] = kDependants.equal_range(damaged);
@@ -163,7 +168,8 @@ TEST_P(DamagedSave, AKeyIsReportedAndCostsNothingElse) {
       SavedState saved = StartAndQuit(game, damaged);
 
       // A key that is still as it was has not been needed yet.
-      EXPECT_TRUE(!damage.obvious || LogBlames(key) || Show(saved.store[key]) == Show(damage.value)) << "not reported";
+      EXPECT_TRUE(!damage.obvious || LogBlames(key) || Show(saved.store[key]) == Show(damage.value))
+          << "not reported";
       ExpectOthersKept(saved, key);
       ExpectPlayable(game, key);
     }
@@ -194,7 +200,8 @@ TEST_P(DamagedShelter, AFileIsReportedAndSetAsideAndCostsNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedShelter, testing::Values(kShelterGame), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(, DamagedSave, testing::Values(kMiningGame, kShelterGame), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, DamagedSave, testing::Values(kMiningGame, kShelterGame),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace lw::test

@@ -10,9 +10,10 @@ namespace lw::test {
 namespace {
 
 // The loaders and the ad callbacks trace their ordinary course at the level of errors.
-constexpr std::array kTraces{"OnRewardedAdCompleted", "转盘回调", "Offline ad ended", "Offline reward",
-                             "Banner广告加载",        "充值回调", "_adBoost_adBoost", "btn_close2 find",
-                             "hit.collider.name",     "单击事件", "TrackStageLevelPassed", "error:  Parse", "插屏广告加载失败"};
+constexpr std::array kTraces{"OnRewardedAdCompleted", "转盘回调", "Offline ad ended",      "Offline reward",
+                             "Banner广告加载",        "充值回调", "_adBoost_adBoost",      "btn_close2 find",
+                             "hit.collider.name",     "单击事件", "TrackStageLevelPassed", "error:  Parse",
+                             "插屏广告加载失败"};
 
 template <class... Args>
 void Require(bool condition, fmt::format_string<Args...> format, Args&&... args) {
@@ -50,7 +51,8 @@ void CheckNothingLost(const Amounts& before, const Amounts& after) {
   constexpr double kRounding = 1e-9;
   for (const auto& [name, amount] : before) {
     const double now = after.contains(name) ? after.at(name).value : 0;
-    Require(!amount.lasting || now > amount.value - kRounding, "{} fell from {} to {}", name, amount.value, now);
+    Require(!amount.lasting || now > amount.value - kRounding, "{} fell from {} to {}", name, amount.value,
+            now);
   }
 }
 
@@ -58,7 +60,8 @@ void CheckLog(std::string_view excused) {
   for (const std::string& line : RecentLog()) {
     const auto isIn = [&](std::string_view words) { return line.find(words) != std::string::npos; };
     if (!excused.empty() && isIn(excused)) continue;
-    Require(!line.starts_with("error") || std::ranges::any_of(kTraces, isIn), "the log says \"{:.300}\"", line);
+    Require(!line.starts_with("error") || std::ranges::any_of(kTraces, isIn), "the log says \"{:.300}\"",
+            line);
   }
   ClearRecentLog();
 }

@@ -74,7 +74,8 @@ TEST_P(KillWhileSaving, LeavesTheStoreAndEveryFileOldOrNewAndBothGamesStart) {
   EXPECT_GT(keptOld, 0) << "no kill came in time";
 }
 
-INSTANTIATE_TEST_SUITE_P(, KillWhileSaving, testing::Values(kMiningGame, kShelterGame), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, KillWhileSaving, testing::Values(kMiningGame, kShelterGame),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace lw::test

@@ -36,7 +36,9 @@ TEST_F(MidPlayFlush, ForAnOfferHoldsTheWholeGame) {
 }
 
 TEST_F(MidPlayFlush, ForADeepLinkHoldsTheWholeGame) {
-  ExpectAClaimToKeepItsReward([this] { game.Find<EventTrackCenter>().DeferredDeeplinkCallback({{"ad_network", "friends"}}); });
+  ExpectAClaimToKeepItsReward([this] {
+    game.Find<EventTrackCenter>().DeferredDeeplinkCallback({{"ad_network", "friends"}});
+  });
 }
 
 TEST_F(MidPlayFlush, ForANewShaftHoldsItsPriceAndStartsTheTimeAway) {

@@ -14,8 +14,7 @@ class RandomPlay : public testing::TestWithParam<std::tuple<Subject, std::string
  protected:
   void PlayGames(bool rich, int actionsInAGame) {
     const int actions = FromEnvironment("LODEWORKS_ACTIONS", actionsInAGame);
-    for (int played = 0; played < actions; played += actionsInAGame)
-      PlayGame(rich, actionsInAGame);
+    for (int played = 0; played < actions; played += actionsInAGame) PlayGame(rich, actionsInAGame);
   }
 
   void PlayGame(bool rich, int actions) {
@@ -53,10 +52,12 @@ TEST_P(RandomPlay, ReachesEveryWindowOfARichGameAndLeavesItSound) {
   fmt::print("Actions that ended with each of the {} windows open: {}\n", visits.size(), visits);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::Combine(testing::Values(kMiningGame, kShelterGame), testing::Values("en", "zh-CN")),
+INSTANTIATE_TEST_SUITE_P(, RandomPlay,
+                         testing::Combine(testing::Values(kMiningGame, kShelterGame),
+                                          testing::Values("en", "zh-CN")),
                          [](const auto& test) {
-                           
-                           return std::get<0>(test.param).name + std::string(std::get<1>(test.param) == "en" ? "English" : "Chinese");
+                           return std::get<0>(test.param).name +
+                                  std::string(std::get<1>(test.param) == "en" ? "English" : "Chinese");
                          });
 
 }  // namespace

@@ -70,9 +70,10 @@ void RandomPlayer::Act() {
   using Self = RandomPlayer;
   // In thousandths.
   static constexpr std::pair<int, void (Self::*)()> kActions[] = {
-      {630, &Self::TapSomething}, {70, &Self::TapTwice},       {80, &Self::TapAnywhere}, {70, &Self::Drag},
-      {50, &Self::TurnWheel},     {60, &Self::Wait},           {20, &Self::MoveClock},   {5, &Self::Restart},
-      {3, &Self::Kill}, {2, &Self::KillWhileSaving},           {10, &Self::PauseAndResume}};
+      {630, &Self::TapSomething},  {70, &Self::TapTwice},      {80, &Self::TapAnywhere},
+      {70, &Self::Drag},           {50, &Self::TurnWheel},     {60, &Self::Wait},
+      {20, &Self::MoveClock},      {5, &Self::Restart},        {3, &Self::Kill},
+      {2, &Self::KillWhileSaving}, {10, &Self::PauseAndResume}};
   int roll = random_.Int(0, 1000);
   for (const auto& [share, action] : kActions) {
     if ((roll -= share) < 0) return (this->*action)();

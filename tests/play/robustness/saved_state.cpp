@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 void Put(Preferences& store, const std::string& key, int value) { store.SetInt(key, value); }
 void Put(Preferences& store, const std::string& key, float value) { store.SetFloat(key, value); }
-void Put(Preferences& store, const std::string& key, const std::string& value) { store.SetString(key, value); }
+void Put(Preferences& store, const std::string& key, const std::string& value) {
+  store.SetString(key, value);
+}
 
 void Fill(const SavedState& state, Preferences& store, const fs::path& folder) {
   store.DeleteAll();

@@ -48,8 +48,8 @@ Amounts CountAmounts() {
   for (const auto& [kind, shelf] : store.GetAllObj()) {
     for (const auto& [id, entity] : shelf) {
       // A buff that runs out takes its share of a capacity along.
-      const bool capacity = id == StoreHouse::ID_TotalWaterCapacity || id == StoreHouse::ID_TotalFoodCapacity ||
-                            id == StoreHouse::ID_TotalElecCapacity;
+      const bool capacity = id == StoreHouse::ID_TotalWaterCapacity ||
+                            id == StoreHouse::ID_TotalFoodCapacity || id == StoreHouse::ID_TotalElecCapacity;
       amounts[fmt::format("object {}", id.oID)] = {1.0 * store.GetObj(ObjectID(0, id.oID)), !capacity};
     }
   }
