@@ -68,7 +68,7 @@ void AddProductIcon(Floor& floor, Object& parent, FloorCate cate, const Place& p
 }
 
 void BuildWork(Floor& floor, Object& work, FloorCate cate) {
-  AddSignsOfWork(work, cate);
+  AddSignsOfWork(floor, work, cate);
   auto& countdown = work.Add<FloorCountdown>();
   countdown.floor = floor;
   countdown.img_progress = ProgressBar(work, "img_progress", Tint::Green, OnFloor(622, kBeamMiddle, 156, 28));

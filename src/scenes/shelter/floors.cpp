@@ -33,10 +33,10 @@ Object& Spot(Object& art, std::string name, float x, Vec3 heading) {
 void AddSpots(Floor& floor, Object& art) {
   floor.elevatorTrans = Spot(art, "elevatorTrans", kShaftMiddle, kHeadingRight);
   floor.inFloorPos = Spot(art, "inFloorPos", 200, kHeadingRight);
-  // Survivors stray up to 100 from these.
-  for (const float x : {285.0F, 355.0F, 425.0F, 495.0F, 565.0F}) {
-    const bool even = floor.arr_workPos.size() % 2 == 0;
-    floor.arr_workPos.emplace_back(Spot(art, "workPos", x, even ? kHeadingRight : kHeadingLeft));
+  // Survivors stray up to 100 from these. All face outwards, so that nobody hammers at a neighbour.
+  for (const float x : {270.0F, 348.0F, 426.0F, 504.0F, 582.0F}) {
+    const bool leftHalf = x < kRoomCorner.x + kRoomSize.x / 2;
+    floor.arr_workPos.emplace_back(Spot(art, "workPos", x, leftHalf ? kHeadingLeft : kHeadingRight));
   }
 }
 
@@ -52,11 +52,10 @@ void AddStation(Object& floor, Object& art) {
   AddTapArea(floor, tower);
 }
 
-void AddShell(Object& floor, Object& art, FloorCate cate) {
-  AddRoom(art, cate);
-  Panel(art, "shell", "shelter/world/shell", OnFloor(360, 125, 720, 254));
+void AddShell(Floor& floor, Object& art, FloorCate cate) {
+  AddRoom(floor, art, cate);
   Panel(art, "shaft", "shelter/world/shaft", OnFloor(84, 125, 136, 250));
-  AddTapArea(floor, OnFloor(360, 125, kFloorSize.x, kFloorSize.y));
+  AddTapArea(floor.object(), OnFloor(360, 125, kFloorSize.x, kFloorSize.y));
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ void BuildFloor(Object& object, FloorCate cate) {
   Floor& floor = cate == FloorCate::WeaponFactory ? object.Add<ForgeFloor>() : object.Add<Floor>();
 
   Object& art = AddArt(object);
-  onSurface ? AddStation(object, art) : AddShell(object, art, cate);
+  onSurface ? AddStation(object, art) : AddShell(floor, art, cate);
   AddSpots(floor, art);
   AddSigns(floor, art, cate);
 }

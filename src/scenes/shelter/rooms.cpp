@@ -12,6 +12,37 @@ using namespace layout;
 using enum FloorCate;
 
 constexpr std::string_view kFan = "shelter/world/fan";
+// The paint of the concrete, by quality.
+constexpr std::array kPaints{Color::Hex(0xBEBECC), Color::Hex(0x9CCBA4), Color::Hex(0x8FB6E6),
+                             Color::Hex(0xB99CE0), Color::Hex(0xF0B878), Color::Hex(0xE88C8C)};
+
+// A floor learns its quality only after it has been built.
+class ByQuality : public Component {
+ public:
+  using Dress = void (*)(Object& object, std::size_t quality);
+
+  ByQuality(Floor& floor, Dress dress) : floor_(floor), dress_(dress) {}
+
+ private:
+  void OnFirstUpdate() override { dress_(object(), static_cast<std::size_t>(floor_->mQuality)); }
+
+  Handle<Floor> floor_;
+  Dress dress_;
+};
+
+void Paint(Object& shell, std::size_t quality) { shell.Get<Image>()->color = kPaints[quality % kPaints.size()]; }
+
+void MirrorEveryOther(Object& fittings, std::size_t quality) {
+  if (quality % 2 == 0) return;
+  fittings.SetPosition(2 * kWholeRoom.offset.x, 0);
+  fittings.SetScale({-1, 1, 1});
+}
+
+Object& Fittings(Floor& floor, Object& parent) {
+  Object& fittings = parent.AddChild("fittings");
+  fittings.Add<ByQuality>(floor, MirrorEveryOther);
+  return fittings;
+}
 
 void Furnish(Object& art, std::string_view room) {
   Panel(art, "room", "shelter/world/room_" + std::string(room), kWholeRoom);
@@ -62,9 +93,7 @@ void Sparks(Object& work, const Place& place, Color color, float gravity) {
           .color = color});
 }
 
-}  // namespace
-
-void AddRoom(Object& art, FloorCate cate) {
+void AddFurniture(Object& art, FloorCate cate) {
   switch (cate) {
     case WaterProduct: Furnish(art, "water"); return Wheel(art, kFan, InRoom(216, 130, 46, 46), 3);
     case FoodProduct: Furnish(art, "food"); return Wheel(art, kFan, InRoom(524, 66, 36, 36), 2.5F);
@@ -77,7 +106,15 @@ void AddRoom(Object& art, FloorCate cate) {
   }
 }
 
-void AddSignsOfWork(Object& work, FloorCate cate) {
+}  // namespace
+
+void AddRoom(Floor& floor, Object& art, FloorCate cate) {
+  AddFurniture(Fittings(floor, art), cate);
+  Panel(art, "shell", "shelter/world/shell", OnFloor(360, 125, 720, 254)).object().Add<ByQuality>(floor, Paint);
+}
+
+void AddSignsOfWork(Floor& floor, Object& parent, FloorCate cate) {
+  Object& work = Fittings(floor, parent);
   if (cate == WaterProduct) {
     for (const float tank : {70.0F, 385.0F, 480.0F}) Bubbles(work, tank);
   } else if (cate == FoodProduct) {

@@ -1,14 +1,14 @@
 // What tells the underground rooms apart: their furniture, and what moves in them.
 #pragma once
 
-#include "engine/scene/object.h"
-#include "shelter/whole_define.h"
+#include "shelter/world/floor.h"
 
 namespace lw::shelter {
 
 // Both take an object in the canvas units of a floor.
-void AddRoom(Object& art, FloorCate cate);
+// The floor's quality gives the concrete around it a colour, and every other quality turns the room round.
+void AddRoom(Floor& floor, Object& art, FloorCate cate);
 // What moves only while somebody works there.
-void AddSignsOfWork(Object& work, FloorCate cate);
+void AddSignsOfWork(Floor& floor, Object& parent, FloorCate cate);
 
 }  // namespace lw::shelter

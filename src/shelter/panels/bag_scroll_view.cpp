@@ -15,7 +15,7 @@ using enum ObjCate;
 BagScrollView::Table Held(std::initializer_list<ObjCate> cates) {
   BagScrollView::Table table;
   for (const ObjCate cate : cates) {
-    const ObjCounts counts = StoreHouse::Instance().GetObj(cate);
+    const BagScrollView::Table counts = HeldObjects(cate);
     table.insert(table.end(), counts.begin(), counts.end());
   }
   return table;

@@ -16,7 +16,7 @@ void SetEquipView::Init(ObjectID _roleID, ObjCate _cate, int _id) {
   chooseCate = _cate;
   curChooseID = _id;
   dic_equipList.assign(curChooseID == 0 ? 0 : 1, ObjectID());
-  for (const auto& [id, count] : StoreHouse::Instance().GetObj(chooseCate)) dic_equipList.push_back(id);
+  for (const auto& [id, count] : HeldObjects(chooseCate)) dic_equipList.push_back(id);
   EnableHud();
 }
 

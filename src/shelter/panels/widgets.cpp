@@ -49,6 +49,14 @@ const std::shared_ptr<S_FloorData>& FloorRecord(int floorIndex) {
   return Hub().shelterData.l_floorData.at(static_cast<std::size_t>(floorIndex));
 }
 
+std::vector<std::pair<ObjectID, int>> HeldObjects(ObjCate cate) {
+  const StoreHouse& store = StoreHouse::Instance();
+  const ObjCounts counts = store.GetObj(cate);
+  std::vector<std::pair<ObjectID, int>> held(counts.begin(), counts.end());
+  std::ranges::stable_sort(held, std::greater(), [&store](const auto& each) { return store.JudegeObjQuality(each.first.oID); });
+  return held;
+}
+
 Role* FindRole(ObjectID id) {
   const Object* figure = RoleManager::Instance()->GetRole(id);
   return figure ? figure->Get<Role>() : nullptr;

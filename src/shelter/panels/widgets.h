@@ -34,6 +34,8 @@ std::string AttackText(const EquipData::WeaponNode& weapon);
 float BarShare(int amount, int capacity);
 
 const std::shared_ptr<S_FloorData>& FloorRecord(int floorIndex);
+// What the store holds of a category. The better kinds come first, so that no heap of gifts buries them.
+std::vector<std::pair<ObjectID, int>> HeldObjects(ObjCate cate);
 // Null for a survivor who has no object in the scene.
 Role* FindRole(ObjectID id);
 // Has the hub recompute the four capacity totals, which also refreshes the top bar.

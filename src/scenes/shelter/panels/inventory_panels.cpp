@@ -52,9 +52,9 @@ void AddBonuses(EquipScrollCell& cell, Object& row) {
       {BuffCate::Base_ElecProductSpeed, "shelter/icon_elec"},
       {BuffCate::Base_ForgeSpeed, "shelter/icon_forge"}};
   cell.trans_bonuses = row;
-  row.Add<RowLayout>(LineOptions{.align = anchor::kLeft, .shrink = true});
+  row.Add<RowLayout>(LineOptions{.spacing = 6, .align = anchor::kLeft, .shrink = true});
   for (const auto& [skill, icon] : kBonuses)
-    cell.t_bonuses[skill] = Amount(row, "t_bonus", icon, Ink(21, Align::Left, kGain), Sized(104, 40)).text;
+    cell.t_bonuses[skill] = Amount(row, "t_bonus", icon, Ink(21, Align::Left, kGain), Sized(96, 40)).text;
 }
 
 EquipScrollCell& BuildEquipCell(Object& object) {

@@ -72,7 +72,7 @@ void AddTopBar(UI_GeneralDataView& view) {
 void AddBoostClock(Object& button) {
   auto& clock = button.Add<BuffClock>();
   clock.buff = BuffCate::AD_WaterProductSpeed;
-  clock.plate = Panel(button, "clock", kPill, Top(0, -26, 104, 34)).object();
+  clock.plate = Panel(button, "clock", kPill, Top(0, 22, 104, 34)).object();
   clock.t_time =
       Label(*clock.plate, "t_time", Outlined(kSmallSize, Align::Center, kGold), Inset({10, 0, 10, 0}));
 }
