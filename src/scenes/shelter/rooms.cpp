@@ -30,7 +30,9 @@ class ByQuality : public Component {
   Dress dress_;
 };
 
-void Paint(Object& shell, std::size_t quality) { shell.Get<Image>()->color = kPaints[quality % kPaints.size()]; }
+void Paint(Object& shell, std::size_t quality) {
+  shell.Get<Image>()->color = kPaints[quality % kPaints.size()];
+}
 
 void MirrorEveryOther(Object& fittings, std::size_t quality) {
   if (quality % 2 == 0) return;
@@ -110,7 +112,9 @@ void AddFurniture(Object& art, FloorCate cate) {
 
 void AddRoom(Floor& floor, Object& art, FloorCate cate) {
   AddFurniture(Fittings(floor, art), cate);
-  Panel(art, "shell", "shelter/world/shell", OnFloor(360, 125, 720, 254)).object().Add<ByQuality>(floor, Paint);
+  Panel(art, "shell", "shelter/world/shell", OnFloor(360, 125, 720, 254))
+      .object()
+      .Add<ByQuality>(floor, Paint);
 }
 
 void AddSignsOfWork(Floor& floor, Object& parent, FloorCate cate) {

@@ -53,7 +53,8 @@ std::vector<std::pair<ObjectID, int>> HeldObjects(ObjCate cate) {
   const StoreHouse& store = StoreHouse::Instance();
   const ObjCounts counts = store.GetObj(cate);
   std::vector<std::pair<ObjectID, int>> held(counts.begin(), counts.end());
-  std::ranges::stable_sort(held, std::greater(), [&store](const auto& each) { return store.JudegeObjQuality(each.first.oID); });
+  std::ranges::stable_sort(held, std::greater(),
+                           [&store](const auto& each) { return store.JudegeObjQuality(each.first.oID); });
   return held;
 }
 

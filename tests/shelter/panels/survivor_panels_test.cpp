@@ -62,7 +62,7 @@ TEST_F(SurvivorPanels, EquippingNeitherDuplicatesNorLosesAnItem) {
 
   const struct {
     int row, worn, axes, machetes, bonus;
-  } steps[] = {{0, kAxe, 1, 1, 15}, {1, kAxe, 1, 1, 15}, {1, kMachete, 2, 0, 9}, {0, 0, 2, 1, 0}};
+  } steps[] = {{0, kAxe, 1, 1, 15}, {1, kAxe, 1, 1, 15}, {2, kMachete, 2, 0, 9}, {0, 0, 2, 1, 0}};
   for (const auto& step : steps) {
     Press(*details.btn_weapon);
     Press(*CellsOf<EquipScrollCell>(choice.list).at(step.row));
