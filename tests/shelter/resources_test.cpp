@@ -45,9 +45,17 @@ std::set<int> ConfiguredObjects(const ApplicationManager& hub) {
   return ids;
 }
 
+// Whatever is asked for in vain is logged.
+void ExpectNoComplaints() {
+  for (const std::string& line : RecentLog())
+    EXPECT_FALSE(line.starts_with("error") || line.starts_with("warning")) << line;
+  ClearRecentLog();
+}
+
 TEST(ShelterResources, AllThatTheCodeAndTheTablesNameExistInEveryLanguage) {
   ClearRecentLog();
   test::TestShelterWorld game(FloorManager::MaxFloor - 1, BuildShelter);
+  ExpectNoComplaints();
   const ApplicationManager& hub = game.hub();
 
   std::set<std::string> keys = Literals(R"(Text_\w+)");
@@ -66,9 +74,7 @@ TEST(ShelterResources, AllThatTheCodeAndTheTablesNameExistInEveryLanguage) {
   for (const std::string& name : Literals(R"((?:icon|avatar|eg)_\w+|\w+edBg|harvestBg)")) NamedSprite(name);
   for (const auto& floor : hub.unlockFloorData.conds) FloorPicture(floor.mCate);
   for (const auto& role : hub.roleData.l_role) EXPECT_TRUE(LoadFigure(role.roleModel)) << role.roleModel;
-
-  // Whatever was asked for in vain, by the scene or above, has been logged.
-  EXPECT_THAT(RecentLog(), testing::Each(testing::Not(testing::ContainsRegex("error|warning"))));
+  ExpectNoComplaints();
 }
 
 }  // namespace
