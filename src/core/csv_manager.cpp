@@ -16,8 +16,8 @@ std::string ResourceName(std::string_view csvName) {
   return fmt::format("{}{}{}", GameConst::_CONFIG_PATH, csvName, complete ? "" : CSVManager::CSV_SUBFIX);
 }
 
-void Deliver(std::string tableName, std::string_view text, const CSVManager::Callback& callback) {
-  const std::optional<CSVTable> table = CSVTable::CreateTable(std::move(tableName), text);
+void Deliver(const std::string& tableName, std::string_view text, const CSVManager::Callback& callback) {
+  const std::optional<CSVTable> table = CSVTable::CreateTable(tableName, text);
   callback(table ? &*table : nullptr);
 }
 
@@ -31,7 +31,8 @@ void CSVManager::ReadGameConfigTable(std::string_view csvName, const Callback& c
 
 void CSVManager::ReadRequiredTable(std::string_view csvName, const Callback& callback) {
   const std::optional<std::string> text = Assets().ReadText(ResourceName(csvName));
-  if (!text) throw ConfigError(fmt::format("Table \"{}\" is missing: there is no {}", csvName, ResourceName(csvName)));
+  if (!text)
+    throw ConfigError(fmt::format("Table \"{}\" is missing: there is no {}", csvName, ResourceName(csvName)));
   Deliver(std::string(csvName), *text, [&](const CSVTable* table) {
     if (!table || table->Rows().empty()) throw ConfigError(fmt::format("Table \"{}\" has no rows", csvName));
     callback(table);
@@ -45,7 +46,7 @@ std::string CSVManager::FileFullPath(std::string_view csvName) {
 Routine CSVManager::ParseCSV(std::string fullpath, Callback callback) {
   co_await NextFrame();
   const std::string file = fullpath.substr(fullpath.starts_with(kFileScheme) ? kFileScheme.size() : 0);
-  Deliver(std::move(fullpath), ReadFile(file).value_or(""), callback);
+  Deliver(fullpath, ReadFile(file).value_or(""), callback);
 }
 
 }  // namespace lw

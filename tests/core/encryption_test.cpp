@@ -8,14 +8,9 @@
 namespace lw {
 namespace {
 
-test::TestOptions With(std::string settings) {
-  test::TestOptions options;
-  options.settings = std::move(settings);
-  return options;
-}
-
 TEST(CryptDES, UsesTheFirstEightCharactersOfTheKeyInTheSettings) {
-  const test::TestPlatform platform(With(R"({"des_key": "L0deW0rk and more", "des_iv": "0reV3in5"})"));
+  const test::TestPlatform platform(
+      {.settings = R"({"des_key": "L0deW0rk and more", "des_iv": "0reV3in5"})"});
   EXPECT_EQ(CryptDES::EncryptDES("ore 矿"), "r0SO9yX+Zvw=");
   EXPECT_EQ(CryptDES::DecryptDES("r0SO9yX+Zvw="), "ore 矿");
   const CryptDES::Bytes bytes = {0, 255, 8, 8, 8, 8, 8, 8};
@@ -23,7 +18,7 @@ TEST(CryptDES, UsesTheFirstEightCharactersOfTheKeyInTheSettings) {
 }
 
 TEST(CryptDES, HandsBackItsInputOnFailureAndLogsThatWithoutTheKey) {
-  const test::TestPlatform platform(With(R"({"des_key": "s3cr3t"})"));
+  const test::TestPlatform platform({.settings = R"({"des_key": "s3cr3t"})"});
   EXPECT_EQ(CryptDES::EncryptDES("plain"), "plain");
   EXPECT_EQ(CryptDES::DecryptDES("not Base64!"), "not Base64!");
   EXPECT_EQ(CryptDES::DecryptDES("YWJj"), "abc");

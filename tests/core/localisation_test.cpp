@@ -20,15 +20,9 @@ constexpr char kTexts[] =
     "<language><English><!-- note --><Hello>Hi {0}</Hello></English>"
     "<Chinese><Hello>你好{0}</Hello><OnlyChinese>有</OnlyChinese></Chinese></language>";
 
-test::TestOptions In(std::string language) {
-  test::TestOptions options;
-  options.language = std::move(language);
-  return options;
-}
-
 TEST(Localisation, OnlySimplifiedChineseGetsChineseAndOnlyArabicItsFont) {
   for (const std::string language : {"zh-CN", "zh-TW", "ar", "fr"}) {
-    test::TestEngine engine(In(language));
+    test::TestEngine engine({.language = language});
     Assets().Override(kDocument, kTexts);
     Object& label = engine.AddRoot();
     const Text& text = label.Add<Text>();

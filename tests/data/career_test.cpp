@@ -68,7 +68,7 @@ TEST_F(Career, EveryGoalComesInItsTurnAndEveryPrestigeMakesItsMineTheBest) {
   Play([&](const Goal& goal, double wait) {
     seconds += wait;
     EXPECT_GT(wait, kHour);
-    EXPECT_LT(wait, std::min(4 * kHour + seconds / 4, 3 * kDay));
+    EXPECT_LT(wait, std::min<double>(4 * kHour + seconds / 4, 3 * kDay));
     if (goal.prestige == 0) {
       EXPECT_TRUE(Mines().IsReachCondition(goal.mine));
       return;

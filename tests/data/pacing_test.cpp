@@ -68,7 +68,7 @@ TEST(Pacing, TasksComeSteadilyAndTheirPrizesAreFeltWithoutSkippingAhead) {
     if (task->prizeType() == PrizeType::Diamond) continue;
     const double secondsOfIncome = task->coinPrize().ToDouble() / player.Income();
     EXPECT_GT(secondsOfIncome, std::max(10.0, 0.01 * player.seconds()));
-    EXPECT_LT(secondsOfIncome, std::max(kMinute, 0.1 * player.seconds()));
+    EXPECT_LT(secondsOfIncome, std::max<double>(kMinute, 0.1 * player.seconds()));
     player.Receive(task->coinPrize().ToDouble());
   }
   RecordProperty("hours_to_last_task", static_cast<int>(player.seconds() / kHour));

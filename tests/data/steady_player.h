@@ -10,11 +10,9 @@
 #include "data/config/task_item.h"
 #include "data/station.h"
 
-namespace lw::test {
+#include "support/durations.h"
 
-inline constexpr double kMinute = 60;
-inline constexpr double kHour = 60 * kMinute;
-inline constexpr double kDay = 24 * kHour;
+namespace lw::test {
 
 class SteadyPlayer {
  public:

@@ -7,13 +7,15 @@
 #include "data/station.h"
 #include "support/test_game_data.h"
 
+#include "support/durations.h"
+
 namespace lw {
 namespace {
 
 using Hub = ZGameDataMgr;
 
 constexpr MineType kGold = MineType::Gold;
-constexpr int kHour = 3600;
+using test::kHour;
 
 TEST(DataHub, CountsOneLoginADay) {
   test::TestGameData game({.now = "2026-12-30 23:00:00"});

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/log.h"
-#include "station_fixture.h"
+#include "support/station_fixture.h"
+
+#include "support/durations.h"
 
 namespace lw::test {
 namespace {
-
-constexpr int kHour = 3600;
-constexpr int kDay = 24 * kHour;
 
 class BoostsPlay : public StationFixture {
  protected:

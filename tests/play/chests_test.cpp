@@ -4,7 +4,7 @@
 #include "data/config/l_chest_manager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
-#include "station_fixture.h"
+#include "support/station_fixture.h"
 #include "views/dialogs/chests/card_item_view3.h"
 #include "views/dialogs/chests/card_list_view.h"
 

@@ -13,7 +13,7 @@
 #include "data/state/research_data_mgr.h"
 #include "engine/platform/log.h"
 #include "engine/ui/composition.h"
-#include "mine_fixture.h"
+#include "support/mine_fixture.h"
 #include "views/tutorial/guide_dialogue.h"
 
 namespace lw {

@@ -1,5 +1,5 @@
 #include "data/state/task_data_mgr.h"
-#include "station_fixture.h"
+#include "support/station_fixture.h"
 #include "views/dialogs/stations/managers_list_view.h"
 #include "views/dialogs/stations/mine_overview_view.h"
 

@@ -1,7 +1,7 @@
 // The world map and the prestige window, played by taps.
 #include "core/localize.h"
 #include "data/config/l_mine_manager.h"
-#include "mine_fixture.h"
+#include "support/mine_fixture.h"
 
 namespace lw::test {
 namespace {

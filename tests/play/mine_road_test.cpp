@@ -1,10 +1,10 @@
 // A new player's road through the first mine, by taps alone and on coins that the mine itself earns.
-#include "station_fixture.h"
+#include "support/station_fixture.h"
+
+#include "support/durations.h"
 
 namespace lw::test {
 namespace {
-
-constexpr double kHour = 60 * 60;
 
 class MineRoad : public StationFixture {
  protected:

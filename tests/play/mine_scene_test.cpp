@@ -5,7 +5,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_area.h"
-#include "mine_fixture.h"
+#include "support/mine_fixture.h"
 #include "views/mine/manager_view.h"
 #include "views/mine/warehouse_view.h"
 

@@ -8,7 +8,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/platform/random.h"
 #include "engine/ui/image.h"
-#include "mine_fixture.h"
+#include "support/mine_fixture.h"
 #include "views/mine/miner_view.h"
 #include "views/mine/transporter_view.h"
 

@@ -3,7 +3,7 @@
 #include "data/config/l_research_manager.h"
 #include "data/state/research_data_mgr.h"
 #include "engine/ui/image.h"
-#include "mine_fixture.h"
+#include "support/mine_fixture.h"
 #include "views/dialogs/research/skill_item_view.h"
 
 namespace lw::test {

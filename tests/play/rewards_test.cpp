@@ -4,7 +4,7 @@
 #include "data/state/achievement_mgr.h"
 #include "data/state/task_data_mgr.h"
 #include "engine/ui/image.h"
-#include "station_fixture.h"
+#include "support/station_fixture.h"
 #include "views/dialogs/rewards/achievement_cell_view.h"
 #include "views/dialogs/stations/managers_list_view.h"
 #include "views/dialogs/stations/upgrade_view.h"

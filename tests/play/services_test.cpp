@@ -1,13 +1,13 @@
 // What the outside services do to the screens of the whole game.
 #include "data/state/chest_data_mgr.h"
 #include "sdk/local/stand_ins.h"
-#include "station_fixture.h"
 #include "support/loopback_server.h"
+#include "support/station_fixture.h"
+
+#include "support/durations.h"
 
 namespace lw::test {
 namespace {
-
-constexpr double kHour = 3600;
 
 class ManagedMine : public StationFixture {
  protected:

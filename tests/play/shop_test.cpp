@@ -1,6 +1,6 @@
 #include "data/state/research_data_mgr.h"
 #include "sdk/local/stand_ins.h"
-#include "station_fixture.h"
+#include "support/station_fixture.h"
 #include "views/dialogs/shop/shop_view.h"
 
 namespace lw::test {

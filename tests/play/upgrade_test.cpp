@@ -3,7 +3,7 @@
 #include "core/localize.h"
 #include "engine/ui/image.h"
 #include "services/tavo_ad_manager.h"
-#include "station_fixture.h"
+#include "support/station_fixture.h"
 #include "views/dialogs/chests/card_item_view.h"
 #include "views/dialogs/chests/card_list_view.h"
 #include "views/dialogs/stations/upgrade_cell_view.h"

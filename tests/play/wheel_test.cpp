@@ -1,7 +1,7 @@
 #include "engine/platform/random.h"
 #include "engine/ui/image.h"
 #include "sdk/local/stand_ins.h"
-#include "station_fixture.h"
+#include "support/station_fixture.h"
 #include "views/dialogs/rewards/dial_view.h"
 #include "views/dialogs/rewards/wheel_sectors.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "station_fixture.h"
+#include "support/station_fixture.h"
 
 namespace lw::test {
 namespace {

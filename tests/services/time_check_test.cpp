@@ -6,13 +6,15 @@
 #include "support/loopback_server.h"
 #include "support/test_engine.h"
 
+#include "support/durations.h"
+
 namespace lw {
 namespace {
 
 using test::LoopbackServer;
 using Mode = LoopbackServer::Mode;
 
-constexpr double kHour = 3600;
+using test::kHour;
 
 test::TestOptions Asking(const LoopbackServer& server, int timeoutMs = 30'000) {
   test::TestOptions options;

@@ -15,12 +15,12 @@
 #include "engine/scene/event.h"
 #include "support/test_game_data.h"
 
+#include "support/durations.h"
+
 namespace lw::test {
 
 class KeeperFixture : public testing::Test {
  protected:
-  static constexpr int kDay = 24 * 60 * 60;
-
   static void UseTable(const std::string& name, std::string text) {
     Assets().Override("Config/" + name + ".csv", std::move(text));
   }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/nesting.h"
 
+#include <algorithm>
+
 namespace lw {
 namespace detail {
 

@@ -34,7 +34,7 @@ using testing::ThrowsMessage;
 // Runs once for each language, because rows also need their texts.
 class RewardTablesTest : public testing::TestWithParam<const char*> {
  protected:
-  RewardTablesTest() : platform_(Speaking(GetParam())) { LocalGameDataMgr::InitData(); }
+  RewardTablesTest() : platform_({.language = GetParam()}) { LocalGameDataMgr::InitData(); }
 
   static void ExpectText(const std::string& prefix, auto id) {
     const std::string key = prefix + std::to_string(static_cast<int>(id));
@@ -42,12 +42,6 @@ class RewardTablesTest : public testing::TestWithParam<const char*> {
   }
 
  private:
-  static TestOptions Speaking(const char* language) {
-    TestOptions options;
-    options.language = language;
-    return options;
-  }
-
   TestPlatform platform_;
 };
 

@@ -1,12 +1,12 @@
 // What a flush in the midst of play leaves behind when the process dies right after it.
 #include "data/state/achievement_mgr.h"
-#include "play/mine_fixture.h"
 #include "services/event_track_center.h"
+#include "support/mine_fixture.h"
+
+#include "support/durations.h"
 
 namespace lw::test {
 namespace {
-
-constexpr double kHour = 60 * 60;
 
 class MidPlayFlush : public MineFixture {
  protected:

@@ -3,7 +3,7 @@
 
 #include "data/state/elevator_data_mgr.h"
 #include "engine/platform/device.h"
-#include "station_fixture.h"
+#include "support/station_fixture.h"
 #include "views/mine/elevator_view.h"
 #include "views/mine/main_view.h"
 #include "views/mine/shaft_item_view.h"
