@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 
 #include "core/user_default.h"
 #include "data/state/mine_data_mgr.h"
 #include "data/station.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/platform/device.h"
+#include "engine/render/atlas.h"
 #include "engine/ui/composition.h"
 #include "support/game_driver.h"
 #include "views/mine/main_view.h"
@@ -83,20 +83,20 @@ void FullMineFrame(benchmark::State& state) {
 }
 BENCHMARK(FullMineFrame)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond);
 
-// The processor time of the slowest frame in the next second, with its draw list.
+// The slowest frame of the next second, with its draw list and the pictures that this asks for.
 double SlowestFrameSeconds(test::GameDriver& game) {
   Composition composition;
   DrawList list;
-  std::clock_t slowest = 0;
-  for (int frame = 0; frame < TargetFrameRate(); ++frame) {
-    const std::clock_t start = std::clock();
+  const auto frame = [&] {
     game.Step();
     list.Clear();
     composition.Compose(game.stage().root());
     composition.Draw(list);
-    slowest = std::max(slowest, std::clock() - start);
-  }
-  return static_cast<double>(slowest) / CLOCKS_PER_SEC;
+    TheAtlas().Finish(ProcessorCount());
+  };
+  double slowest = 0;
+  for (int i = 0; i < TargetFrameRate(); ++i) slowest = std::max(slowest, Microseconds(frame));
+  return slowest / 1e6;
 }
 
 // The hitch that a player could feel: the slowest frame after something is shown for the first time.

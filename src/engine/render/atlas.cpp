@@ -1,7 +1,10 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <new>
+#include <utility>
 
 #include "engine/run_state.h"
 
@@ -25,12 +28,16 @@ AtlasPage::AtlasPage(int index, int generation, int width, int height)
       pixels_(static_cast<Pixel*>(std::calloc(static_cast<std::size_t>(width) * height, sizeof(Pixel)))),
       skyline_(width / kCell) {
   if (!pixels_) throw std::bad_alloc();
-  plain_ = Place(Bitmap(1, 1, {255, 255, 255, 255})).value();
+  const PixelBox spot = Reserve(1, 1).value();
+  Fill(spot, Bitmap(1, 1, {255, 255, 255, 255}));
+  plain_ = RegionOf(spot);
   plain_.origin += plain_.span * 0.5F;
   plain_.span = {};
 }
 
 std::optional<PixelBox> AtlasPage::Reserve(int width, int height) {
+  width += 2;
+  height += 2;
   const int cells = (width + kCell - 1) / kCell;
   int bestCell = 0;
   int bestTop = height_;
@@ -44,20 +51,23 @@ std::optional<PixelBox> AtlasPage::Reserve(int width, int height) {
   return boxes_.emplace_back(PixelBox{bestCell * kCell, bestTop, width, height});
 }
 
-std::optional<AtlasRegion> AtlasPage::Place(const Bitmap& bitmap) {
+void AtlasPage::Fill(const PixelBox& box, const Bitmap& bitmap) {
+  // A damaged file does not give what its header promised.
+  if (bitmap.width + 2 != box.width || bitmap.height + 2 != box.height) return;
   // The edge pixels are repeated once all round, so filtering never reaches a neighbour.
-  const std::optional<PixelBox> box = Reserve(bitmap.width + 2, bitmap.height + 2);
-  if (!box) return std::nullopt;
-  for (int y = 0; y < box->height; ++y) {
+  for (int y = 0; y < box.height; ++y) {
     const Pixel* from = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.height - 1));
-    Pixel* to = pixels_.get() + static_cast<std::size_t>(box->y + y) * width_ + box->x;
+    Pixel* to = pixels_.get() + static_cast<std::size_t>(box.y + y) * width_ + box.x;
     to[0] = from[0];
     std::copy_n(from, bitmap.width, to + 1);
     to[bitmap.width + 1] = from[bitmap.width - 1];
   }
+}
+
+AtlasRegion AtlasPage::RegionOf(const PixelBox& box) const {
   const Vec2 pageSize(width_, height_);
-  return AtlasRegion{generation_, index_, Vec2(box->x + 1, box->y + 1 + bitmap.height) / pageSize,
-                     Vec2(bitmap.width, -bitmap.height) / pageSize};
+  return {generation_, index_, Vec2(box.x + 1, box.y + box.height - 1) / pageSize,
+          Vec2(box.width - 2, 2 - box.height) / pageSize};
 }
 
 void Atlas::BeginFrame() {
@@ -69,19 +79,51 @@ void Atlas::BeginFrame() {
 }
 
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {
-  if (bitmap.pixels.size() > kLargestSharedArea) {
-    return AddPage(bitmap.width + 3 * kCell, bitmap.height + 2).Place(bitmap).value();
+  const auto [page, box] = Reserve(bitmap.width, bitmap.height);
+  page->Fill(box, bitmap);
+  return page->RegionOf(box);
+}
+
+AtlasRegion Atlas::AddLater(int width, int height, std::function<Bitmap()> make) {
+  const Slot slot = Reserve(width, height);
+  pending_.push_back({slot, std::move(make)});
+  return slot.page->RegionOf(slot.box);
+}
+
+void Atlas::Finish(int threads) {
+  std::vector<Pending> jobs = std::exchange(pending_, {});
+  // The largest first, so that the threads end together.
+  std::ranges::sort(jobs, {}, [](const Pending& job) { return -job.slot.box.width * job.slot.box.height; });
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      jobs[i].slot.page->Fill(jobs[i].slot.box, jobs[i].make());
+    }
+  };
+  std::vector<std::future<void>> helpers;
+  for (int i = 1; i < threads && i < std::ssize(jobs); ++i) {
+    helpers.push_back(std::async(std::launch::async, work));
+  }
+  work();
+  for (auto& helper : helpers) helper.get();
+}
+
+Atlas::Slot Atlas::Reserve(int width, int height) {
+  const auto onNewPage = [&](AtlasPage& page) { return Slot{&page, page.Reserve(width, height).value()}; };
+  if (static_cast<std::size_t>(width) * height > kLargestSharedArea) {
+    return onNewPage(AddPage(width + 3 * kCell, height + 2));
   }
   for (AtlasPage* page : shared_) {
-    if (const auto region = page->Place(bitmap)) return *region;
+    if (const auto box = page->Reserve(width, height)) return {page, *box};
   }
-  return shared_.emplace_back(&AddPage(kPageSide, kPageSide))->Place(bitmap).value();
+  return onNewPage(*shared_.emplace_back(&AddPage(kPageSide, kPageSide)));
 }
 
 void Atlas::Empty() {
   ++generation_;
   framesSinceEmptied_ = 0;
   area_ = 0;
+  pending_.clear();
   pages_.clear();
   shared_ = {&AddPage(kPageSide, kPageSide)};
 }

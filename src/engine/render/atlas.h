@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,7 +34,11 @@ class AtlasPage {
  public:
   AtlasPage(int index, int generation, int width, int height);
 
-  std::optional<AtlasRegion> Place(const Bitmap& bitmap);
+  // Room for a bitmap of this size, with its padding; transparent until it is filled.
+  std::optional<PixelBox> Reserve(int width, int height);
+  // Different boxes may be filled at the same time.
+  void Fill(const PixelBox& box, const Bitmap& bitmap);
+  AtlasRegion RegionOf(const PixelBox& box) const;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -47,8 +52,6 @@ class AtlasPage {
   struct Free {
     void operator()(Pixel* pixels) const { std::free(pixels); }
   };
-
-  std::optional<PixelBox> Reserve(int width, int height);
 
   int index_;
   int generation_;
@@ -72,6 +75,10 @@ class Atlas {
 
   void BeginFrame();
   AtlasRegion Add(const Bitmap& bitmap);
+  // Makes room now, for a bitmap of this size that is slow to make. `make` may run on any thread.
+  AtlasRegion AddLater(int width, int height, std::function<Bitmap()> make);
+  // Makes what was put off. Comes before any reading of the pages.
+  void Finish(int threads);
   // Gives its memory back; what any draw list holds is void.
   void Empty();
   bool Holds(const AtlasRegion& region) const { return region.generation == generation_; }
@@ -79,10 +86,21 @@ class Atlas {
   const std::vector<std::shared_ptr<AtlasPage>>& pages() const { return pages_; }
 
  private:
+  struct Slot {
+    AtlasPage* page;
+    PixelBox box;
+  };
+  struct Pending {
+    Slot slot;
+    std::function<Bitmap()> make;
+  };
+
+  Slot Reserve(int width, int height);
   AtlasPage& AddPage(int width, int height);
 
   std::vector<std::shared_ptr<AtlasPage>> pages_;
   std::vector<AtlasPage*> shared_;
+  std::vector<Pending> pending_;
   int generation_ = 0;
   int framesSinceEmptied_ = 0;
   std::size_t area_ = 0;

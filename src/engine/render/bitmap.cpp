@@ -23,6 +23,10 @@ struct Png : png_image {
   Png(const Png&) = delete;
   Png& operator=(const Png&) = delete;
   ~Png() { png_image_free(this); }
+
+  bool ReadHeader(const std::filesystem::path& file) {
+    return png_image_begin_read_from_file(this, file.c_str()) && std::max(width, height) <= kLargestPngSide;
+  }
 };
 
 void Premultiply(Pixel& p) {
@@ -80,13 +84,18 @@ Bitmap Bitmap::Reduced(int columns, int rows) const {
 
 std::optional<Bitmap> LoadPng(const std::filesystem::path& file) {
   Png png;
-  if (!png_image_begin_read_from_file(&png, file.c_str())) return std::nullopt;
-  if (std::max(png.width, png.height) > kLargestPngSide) return std::nullopt;
+  if (!png.ReadHeader(file)) return std::nullopt;
   png.format = PNG_FORMAT_RGBA;
   Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
   if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
   for (Pixel& pixel : bitmap.pixels) Premultiply(pixel);
   return bitmap;
+}
+
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+  Png png;
+  if (!png.ReadHeader(file)) return std::nullopt;
+  return std::pair<int, int>(png.width, png.height);
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {

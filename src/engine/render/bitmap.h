@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace lw {
@@ -36,6 +37,8 @@ struct Bitmap {
 };
 
 std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
+// The width and height, without the work of reading the pixels.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file);
 // For opaque pictures. Throws std::runtime_error, naming the file, when it cannot be written.
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

@@ -13,12 +13,23 @@ constexpr float kMostSourcePixelsPerPixel = 2.6F;
 constexpr float kLargeArea = 200'000;
 constexpr float kLeastSourcePixelsPerPixel = 0.97F;
 
-Bitmap Read(const PictureFile& picture) {
-  if (picture.kept) return *picture.kept;
-  const auto file = Assets().Path("pictures/" + picture.path + ".png");
+std::filesystem::path FileOf(const PictureFile& picture) {
+  return Assets().Path("pictures/" + picture.path + ".png");
+}
+
+Bitmap Read(const std::string& path, const std::filesystem::path& file) {
   if (auto bitmap = LoadPng(file)) return std::move(*bitmap);
-  LogError("missing picture {}: cannot read {}", picture.path, file.string());
+  LogError("missing picture {}: cannot read {}", path, file.string());
   return {1, 1};
+}
+
+// A picture whose file cannot be read is one transparent pixel from then on.
+Vec2 ResolutionOf(PictureFile& picture) {
+  if (const auto size = picture.kept ? std::nullopt : PngSize(FileOf(picture))) {
+    return {size->first, size->second};
+  }
+  const Bitmap& pixels = picture.KeptPixels();
+  return {pixels.width, pixels.height};
 }
 
 // Half the resolution, but never stepping over one pixel to a unit, which is the likeliest to be wanted.
@@ -28,16 +39,11 @@ Vec2 NextLevel(Vec2 resolution, Vec2 size) {
   return resolution.x > natural.x ? glm::clamp(natural, half, resolution) : half;
 }
 
-int LevelFor(Vec2 resolution, Vec2 size, Vec2 outputPixels) {
-  int level = 0;
-  for (; level + 1 < PictureFile::kLevels; ++level) {
-    const bool large = resolution.x * resolution.y > kLargeArea;
-    const Vec2 spare = large ? NextLevel(resolution, size) - outputPixels * kLeastSourcePixelsPerPixel
-                             : resolution - outputPixels * kMostSourcePixelsPerPixel;
-    if (spare.x <= 0 || spare.y <= 0) break;
-    resolution = NextLevel(resolution, size);
-  }
-  return level;
+bool IsTooFine(Vec2 resolution, Vec2 size, Vec2 outputPixels) {
+  const bool large = resolution.x * resolution.y > kLargeArea;
+  const Vec2 spare = large ? NextLevel(resolution, size) - outputPixels * kLeastSourcePixelsPerPixel
+                           : resolution - outputPixels * kMostSourcePixelsPerPixel;
+  return (spare.x > 0 && spare.y > 0) || std::max(resolution.x, resolution.y) > Atlas::kLargestSide;
 }
 
 void ApplyTone(Bitmap& bitmap, Tone tone) {
@@ -48,30 +54,36 @@ void ApplyTone(Bitmap& bitmap, Tone tone) {
   }
 }
 
+Bitmap Prepared(Bitmap bitmap, Vec2 size, int level, Tone tone) {
+  for (int i = 0; i < level; ++i) {
+    const glm::ivec2 next = NextLevel(Vec2(bitmap.width, bitmap.height), size);
+    bitmap = bitmap.Reduced(next.x, next.y);
+  }
+  ApplyTone(bitmap, tone);
+  return bitmap;
+}
+
 }  // namespace
 
 const AtlasRegion& PictureFile::Region(Vec2 outputPixels, Tone tone) {
-  std::optional<Bitmap> bitmap;
-  if (resolution.x == 0) {
-    bitmap = Read(*this);
-    resolution = Vec2(bitmap->width, bitmap->height);
-  }
-  const int level = LevelFor(resolution, size, outputPixels);
+  if (resolution.x == 0) resolution = ResolutionOf(*this);
+  int level = 0;
+  Vec2 pixels = resolution;
+  for (; level + 1 < kLevels && IsTooFine(pixels, size, outputPixels); ++level)
+    pixels = NextLevel(pixels, size);
+
   AtlasRegion& region = regions[static_cast<int>(tone)][level];
   Atlas& atlas = TheAtlas();
   if (atlas.Holds(region)) return region;
-
-  if (!bitmap) bitmap = Read(*this);
-  for (int i = 0; i < level || std::max(bitmap->width, bitmap->height) > Atlas::kLargestSide; ++i) {
-    const glm::ivec2 next = NextLevel(Vec2(bitmap->width, bitmap->height), size);
-    bitmap = bitmap->Reduced(next.x, next.y);
-  }
-  ApplyTone(*bitmap, tone);
-  return region = atlas.Add(*bitmap);
+  if (kept) return region = atlas.Add(Prepared(*kept, size, level, tone));
+  return region = atlas.AddLater(static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                                 [path = path, file = FileOf(*this), size = size, level, tone] {
+                                   return Prepared(Read(path, file), size, level, tone);
+                                 });
 }
 
 const Bitmap& PictureFile::KeptPixels() {
-  if (!kept) kept = Read(*this);
+  if (!kept) kept = Read(path, FileOf(*this));
   return *kept;
 }
 

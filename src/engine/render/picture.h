@@ -25,7 +25,7 @@ struct PictureFile {
   // Each level has down to half the resolution of the one before.
   static constexpr int kLevels = 5;
   static constexpr int kTones = 3;
-  // Zero until the pixels have been read once.
+  // Zero until the picture is first drawn.
   Vec2 resolution{};
   std::array<std::array<AtlasRegion, kLevels>, kTones> regions{};
 };

@@ -94,6 +94,8 @@ void FillTriangle(Bitmap& target, std::array<Corner, 3> corners, const AtlasPage
 }  // namespace
 
 Bitmap Rasterize(const DrawList& list, int width, int height) {
+  // On one thread, which needs the least memory.
+  TheAtlas().Finish(1);
   Bitmap target(width, height, {0, 0, 0, 255});
   const Vec2 scale = Vec2(width, height) / kScreenSize;
   for (const DrawList::Batch& batch : list.batches()) {

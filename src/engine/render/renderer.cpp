@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -58,6 +59,7 @@ class Renderer::Device {
   }
 
   void Present(const DrawList& list) {
+    TheAtlas().Finish(ProcessorCount());
     SDL_SetRenderDrawColor(renderer_.get(), kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_.get());
     if (capable_) {

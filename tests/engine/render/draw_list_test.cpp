@@ -91,6 +91,22 @@ TEST_F(DrawListTest, AFullAtlasSpillsAndLaterKeepsOnlyWhatIsInUse) {
   EXPECT_EQ(Count(Rasterize(list), kGreen), 600 * 600);
 }
 
+TEST_F(DrawListTest, PicturesMadeLaterOnManyThreadsLandInTheirOwnPlaces) {
+  for (int i = 0; i < 20; ++i) {
+    const int side = 10 + i;
+    const auto make = [=] { return Bitmap(side, side, i % 2 == 0 ? kRed : kBlue); };
+    list.AddRegion({}, TheAtlas().AddLater(side, side, make), {{i * 20, 0}, {i * 20 + 10, 10}}, {});
+  }
+  // A file that turns out damaged gives other pixels than it promised.
+  const auto damaged = [] { return Bitmap(50, 50, kGreen); };
+  list.AddRegion({}, TheAtlas().AddLater(5, 5, damaged), {{0, 50}, {10, 60}}, {});
+  TheAtlas().Finish(4);
+  const Bitmap frame = Rasterize(list);
+  EXPECT_EQ(Count(frame, kRed), 1000);
+  EXPECT_EQ(Count(frame, kBlue), 1000);
+  EXPECT_EQ(Count(frame, kGreen), 0);
+}
+
 TEST_F(DrawListTest, AScreenshotHoldsTheFrameOrSaysWhyNot) {
   const TemporaryFolder folder;
   list.AddRect({}, {{0, 0}, kScreenSize}, {Color::Hex(0x0000FF)});
