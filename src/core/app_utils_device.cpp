@@ -51,7 +51,9 @@ std::string AppUtils::RemoveRelativePath(std::string_view filepath) {
   return std::string(filepath.substr(filepath.rfind('/') + 1));
 }
 
-void AppUtils::CreatePathDirectory(const std::filesystem::path& path) { std::filesystem::create_directories(path); }
+void AppUtils::CreatePathDirectory(const std::filesystem::path& path) {
+  std::filesystem::create_directories(path);
+}
 
 std::string AppUtils::AppStreamingAssetsPathWWW() { return "jar:file://" + AppStreamingAssetsPath(); }
 

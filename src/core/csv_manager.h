@@ -30,7 +30,8 @@ class CSVManager : public PersistentSingleton<CSVManager> {
   // For a table that the game cannot run without: also throws ConfigError when it is missing or has no rows.
   static void ReadRequiredTable(std::string_view csvName, const Callback& callback);
 
-  // A second way to read, by a "file://" address and a frame later. A file that cannot be read gives no table.
+  // A second way to read, by a "file://" address and a frame later. A file that cannot be read gives no
+  // table.
   [[nodiscard]] static std::string FileFullPath(std::string_view csvName);
   static Routine ParseCSV(std::string fullpath, Callback callback);
 };

@@ -8,10 +8,11 @@ namespace lw {
 namespace {
 
 constexpr i18n::ColorTable kColors = {
-    Color::Hex(0xFFFFFF), Color::Hex(0xF7F7ED), Color::Hex(0xFDE9A4), Color::Hex(0xC8BBA0), Color::Hex(0x72DE32),
-    Color::Hex(0x6A984B), Color::Hex(0xFD6E0E), Color::Hex(0xDE3232), Color::Hex(0xA7A79B), Color::Hex(0xF4E191),
-    Color::Hex(0xFD6E0E), Color::Hex(0x1E90FF), Color::Hex(0x7501BD), Color::Hex(0x8BFF78), Color::Hex(0xFF78F4),
-    Color::Hex(0xFDF1C1), Color::Hex(0xB9C1D8),
+    Color::Hex(0xFFFFFF), Color::Hex(0xF7F7ED), Color::Hex(0xFDE9A4), Color::Hex(0xC8BBA0),
+    Color::Hex(0x72DE32), Color::Hex(0x6A984B), Color::Hex(0xFD6E0E), Color::Hex(0xDE3232),
+    Color::Hex(0xA7A79B), Color::Hex(0xF4E191), Color::Hex(0xFD6E0E), Color::Hex(0x1E90FF),
+    Color::Hex(0x7501BD), Color::Hex(0x8BFF78), Color::Hex(0xFF78F4), Color::Hex(0xFDF1C1),
+    Color::Hex(0xB9C1D8),
 };
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace lw::detail {
 namespace {
 
 std::string FullName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                        std::free);
+  const std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   return readable ? readable.get() : type.name();
 }
 

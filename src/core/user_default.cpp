@@ -39,7 +39,9 @@ void UserDefault::setDoubleForKey(std::string_view key, double value) {
   setFloatForKey(key, static_cast<float>(value));
 }
 
-void UserDefault::setStringForKey(std::string_view key, std::string_view value) { Prefs().SetString(key, value); }
+void UserDefault::setStringForKey(std::string_view key, std::string_view value) {
+  Prefs().SetString(key, value);
+}
 
 void UserDefault::DeleteKey(std::string_view key) { Prefs().Delete(key); }
 

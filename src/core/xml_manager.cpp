@@ -44,9 +44,11 @@ void XmlManager::LoadFile(std::string_view fileName) {
 pugi::xml_node XmlManager::Root(std::string_view fileName, std::string_view rootName) {
   LoadFile(fileName);
   const Documents& documents = RunState<Documents>();
-  if (!documents._xmlFileLoadedIndexs.contains(fileName)) throw ConfigError(ResourceName(fileName) + " is missing");
+  if (!documents._xmlFileLoadedIndexs.contains(fileName))
+    throw ConfigError(ResourceName(fileName) + " is missing");
   const pugi::xml_node root = documents._curXmlDoc.child(std::string(rootName).c_str());
-  if (!root) throw ConfigError(fmt::format("{}: the root element is not {}", ResourceName(fileName), rootName));
+  if (!root)
+    throw ConfigError(fmt::format("{}: the root element is not {}", ResourceName(fileName), rootName));
   return root;
 }
 
@@ -55,7 +57,8 @@ XmlManager::Entry XmlManager::ReadEntry(std::string_view fileName, pugi::xml_nod
   for (const pugi::xml_node child : node) {
     if (child.type() != pugi::node_element) continue;
     if (!entry.emplace(child.name(), InnerText(child)).second) {
-      throw ConfigError(fmt::format("{}: {} is repeated in {}", ResourceName(fileName), child.name(), node.name()));
+      throw ConfigError(
+          fmt::format("{}: {} is repeated in {}", ResourceName(fileName), child.name(), node.name()));
     }
   }
   return entry;

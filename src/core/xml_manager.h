@@ -45,14 +45,16 @@ class XmlManager {
   [[nodiscard]] static std::string Decrypt(std::string_view toDecrypt);
   static void EncrtyptSaveXML(std::string_view toEncrypt, const std::filesystem::path& xmlpath);
   // Nothing when there is no such file.
-  [[nodiscard]] static std::optional<pugi::xml_document> DecrtyptLoadXML(const std::filesystem::path& xmlpath);
+  [[nodiscard]] static std::optional<pugi::xml_document> DecrtyptLoadXML(
+      const std::filesystem::path& xmlpath);
   // Leaves an existing file as it is.
   static void WriteFile(const std::filesystem::path& xmlpath, std::string_view dataString);
   // These change `root` and then save it.
-  static void SetElementValue(const std::filesystem::path& xmlpath, pugi::xml_node root, const std::string& name,
-                              const std::string& valueName, const std::string& value);
-  static void SetElementValue(const std::filesystem::path& xmlpath, pugi::xml_node root, const std::string& name,
-                              pugi::xml_node value);
+  static void SetElementValue(const std::filesystem::path& xmlpath, pugi::xml_node root,
+                              const std::string& name, const std::string& valueName,
+                              const std::string& value);
+  static void SetElementValue(const std::filesystem::path& xmlpath, pugi::xml_node root,
+                              const std::string& name, pugi::xml_node value);
   static void AddElement(const std::filesystem::path& xmlpath, pugi::xml_node root, pugi::xml_node value);
 
   // All the text in and below an element.

@@ -79,7 +79,8 @@ void XmlManager::WriteFile(const std::filesystem::path& xmlpath, std::string_vie
 }
 
 void XmlManager::SetElementValue(const std::filesystem::path& xmlpath, pugi::xml_node root,
-                                 const std::string& name, const std::string& valueName, const std::string& value) {
+                                 const std::string& name, const std::string& valueName,
+                                 const std::string& value) {
   SetInnerText(Child(Child(root, name.c_str()), valueName.c_str()), value);
   SaveRoot(root, xmlpath);
 }
