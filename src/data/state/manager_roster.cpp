@@ -15,8 +15,9 @@ namespace {
 constexpr int kCoolingPerSkillSecond = 3;
 // A manager hired through an ad sells like the second one hired.
 constexpr int kAdHireCount = 1;
-// Far more than any wallet pays for; a higher saved count is damage.
-constexpr int kMostHires = 100000;
+// Far more than any wallet pays for, and still with a finite price; a higher saved count is damage.
+constexpr int kMostHires = 350;
+constexpr int kLongestTimerSeconds = 24 * 60 * 60;
 constexpr int kManagerFields = 9;
 
 bool IsStationIndex(EManagerType type, int index) {
@@ -134,7 +135,7 @@ void ManagerRoster::ReadManager(SaveRecord& record) {
   const auto manager =
       MakeManager(skill, record.Enum(EManagerTitle::JuniorTitle, EManagerTitle::SeniorTitle));
   manager->_name = record.Text();
-  manager->_timeLeftSec = record.Int(0);
+  manager->_timeLeftSec = record.Int(0, kLongestTimerSeconds);
   manager->_count = record.Int(0, kMostHires);
   manager->_status = record.Enum(EManagerStatus::Idle, EManagerStatus::Cooling);
   const int station = manager->_assignObjectID = record.Int();

@@ -60,7 +60,7 @@ void ResearchDataMgr::LoadDataMgr() {
   _pointCounts.clear();
   ReadRecords(GameSaveKey::_PLAYER_SKILLPOINT_INFO_KEY, 2, [this](SaveRecord& record) {
     const SkillpointType colour = record.Enum(SkillpointType::green, SkillpointType::blue);
-    const int points = record.Int();
+    const int points = record.Int(0);
     record.Require(_pointCounts.emplace(colour, points).second, "the colour comes twice");
   });
 

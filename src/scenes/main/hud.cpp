@@ -46,7 +46,7 @@ Text& Counter(Object& bar, const std::string& name, std::string_view icon, const
               float endRoom = 14) {
   Object& pill = Panel(bar, name + "Counter", kPill, place).object();
   Picture(pill, "icon", icon, Left(-18, 0, 60, 60));
-  return Label(pill, name, Outlined(28), Inset({44, 0, endRoom, 0}));
+  return Label(pill, name, Outlined(26), Inset({44, 0, endRoom, 0}));
 }
 
 void AddTopBar(MainScene& main) {

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "core/text_utils.h"
+#include "data/state/manager_roster.h"
+#include "data/z_game_data_mgr.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "play/robustness/long_run.h"
@@ -173,6 +175,27 @@ TEST_P(DamagedSave, AKeyIsReportedAndCostsNothingElse) {
       ExpectOthersKept(saved, key);
       ExpectPlayable(game, key);
     }
+  }
+}
+
+// A short run tries few of the damages. These once got through.
+TEST(DamagedMine, ValuesOutOfRangeLeaveTheGameSound) {
+  const SavedState rich = SavedState::Rich(kMiningGame);
+  const std::pair<std::string, Value> kCases[] = {
+      {"Player_Game_Money", Int::max()},
+      {"Player_skillpoint_info_Key", "1===-1"},
+      {"Hire_Shaft_Manager_Count", "1===9999"},
+      {"Player_Elevator_Manager_Key", "1===0===2===Billie===2147483647===0===1===200000===1"}};
+  for (const auto& [key, value] : kCases) {
+    GameDriver game;
+    SavedState damaged = rich;
+    damaged.store[key] = value;
+    damaged.Install();
+    game.Start();
+    std::ignore = ZGameDataMgr::Managers(EManagerType::Shaft).GetHireManagerCost(MineType::Gold);
+    RandomPlayer player(kMiningGame, game, 1);
+    player.Excuse(key);
+    EXPECT_NO_THROW(player.Play(1)) << key;
   }
 }
 

@@ -51,7 +51,7 @@ void CheckNothingLost(const Amounts& before, const Amounts& after) {
   constexpr double kRounding = 1e-9;
   for (const auto& [name, amount] : before) {
     const double now = after.contains(name) ? after.at(name).value : 0;
-    Require(!amount.lasting || now > amount.value - kRounding, "{} fell from {} to {}", name, amount.value,
+    Require(!amount.lasting || now >= amount.value - kRounding, "{} fell from {} to {}", name, amount.value,
             now);
   }
 }
