@@ -8,6 +8,7 @@
 #include "shelter/application_manager.h"
 #include "shelter/framework/helper1.h"
 #include "shelter/framework/language_enums.h"
+#include "shelter/save/save_checks.h"
 #include "shelter/store/store_house.h"
 
 namespace lw::shelter {
@@ -57,6 +58,11 @@ void PlayerData::Load() {
   if (Prefs().Has(KeycurFloor)) values.curFloor = PlayerValues::kUnknownFloor;
   ReadValue(KeycurFloor, values.curFloor);
   ReadValue(KeyDefaultLanguage, values.DefaultLanguage);
+  // Loading the survivors raises the counter above their ids again.
+  if (values.MaxPrivateID > kLargestPrivateId) {
+    LogError("Skipped the damaged value of {}: {}", KeyMaxPrivateID, values.MaxPrivateID);
+    values.MaxPrivateID = 1;
+  }
   values.MaxPrivateID = std::max(values.MaxPrivateID, 1);
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <limits>
 #include <set>
 
 #include "core/errors.h"
@@ -11,9 +10,6 @@
 
 namespace lw::shelter {
 namespace {
-
-// Leaves the private-id counter room to go on.
-constexpr int kLargestPrivateId = std::numeric_limits<int>::max() / 2;
 
 void Require(bool usable, std::string_view subject, int which, std::string_view problem) {
   if (!usable) throw FormatError(fmt::format("{} {} {}", subject, which, problem));

@@ -208,6 +208,13 @@ TEST(PlayerData, FilesThatAreAheadOfTheStoreStillMakeAPlayableShelter) {
   EXPECT_EQ(role->indexRoleInFloor, S_RoleDataNode::kNoFloor);
 }
 
+TEST(PlayerData, ACounterOfIdsWithNoRoomLeftStartsOver) {
+  TestShelter game;
+  Prefs().SetInt("KeyMaxPrivateID", std::numeric_limits<int>::max());
+  game.Start();
+  EXPECT_EQ(ObjectID::CreateID(kNewcomer, true).pID, 1);
+}
+
 TEST(PlayerData, FloorsThatWereReachedStayOpenWhenTheirFileIsLost) {
   TestShelter game;
   Prefs().SetInt("KeycurFloor", 29);
