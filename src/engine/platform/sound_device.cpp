@@ -95,7 +95,10 @@ SoundDevice::SoundDevice() {
   SilenceAlsa();
   // SDL's subsystems may only be started and stopped on the main thread.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    thread_ = std::jthread([this](const std::stop_token& stop) {
+      Serve(stop);
+      SDL_TLSCleanup();  // SDL frees a thread's error text only for threads that it started itself.
+    });
   } else {
     LogWarning("Playing without sound: {}", SDL_GetError());
   }

@@ -37,7 +37,7 @@ void PoolRegister::RemovePoolKey() {
 }
 
 Object& PoolRegister::Copy(const PoolData& entry) {
-  return object().Instantiate(entry.prefab, std::string(PoolEnums::GetPoolKey(entry.poolID)));
+  return object().Instantiate(entry.itemTemplate, std::string(PoolEnums::GetPoolKey(entry.poolID)));
 }
 
 void PoolComponent::OnEnable() {

@@ -11,7 +11,7 @@ namespace lw::shelter {
 
 struct PoolData {
   PoolId poolID = PoolId::None;
-  Template prefab;
+  Template itemTemplate;
   int quantity = 0;       // Copies made in advance.
   bool IsExpand = false;  // More may be made when the pool runs dry.
 };
