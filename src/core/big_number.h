@@ -128,14 +128,19 @@ inline BigNumber BigNumber::AddNoChange(const BigNumber& addNumber) const {
 
 inline BigNumber& BigNumber::Add(const BigNumber& addNumber) { return *this = AddNoChange(addNumber); }
 
+// Whole steps of the factor go into the unit index. They are counted without branching, because a processor
+// cannot guess how large the next factor will be.
 inline BigNumber BigNumber::Multiply(double num) const {
+  static constexpr double kPowers[] = {1, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18};
   BigNumber product = *this;
-  for (; num >= kStep && std::isfinite(num); ++product.units) num /= kStep;
-  product.number *= num;
-  if (product.number >= kStep) {
-    product.number /= kStep;
-    ++product.units;
-  }
+  for (; num >= kPowers[6] && std::isfinite(num); ++product.units) num /= kStep;
+  const int steps = static_cast<int>(num >= kPowers[1]) + static_cast<int>(num >= kPowers[2]) +
+                    static_cast<int>(num >= kPowers[3]) + static_cast<int>(num >= kPowers[4]) +
+                    static_cast<int>(num >= kPowers[5]);
+  product.number *= num / kPowers[steps];
+  const int carry = static_cast<int>(product.number >= kStep);
+  product.number /= kPowers[carry];
+  product.units += steps + carry;
   return product.IsNormal() && product.units <= kMaxUnits ? product
                                                           : Normalise(product.number, product.units);
 }
