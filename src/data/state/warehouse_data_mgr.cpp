@@ -105,7 +105,7 @@ void WarehouseDataMgr::AddGameProCount(int propID, int count) {
 }
 
 void WarehouseDataMgr::MinusGameProCount(int propID, int count) {
-  if (GetGameProCount(propID) < count) return LogError(" MinusGameProCount Count Error !!! Please Check");
+  if (GetGameProCount(propID) < count) return LogDebug(" MinusGameProCount Count Error !!! Please Check");
   _propData[propID] -= count;
 }
 
