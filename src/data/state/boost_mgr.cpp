@@ -1,6 +1,7 @@
 #include "data/state/boost_mgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/game_const.h"
 #include "core/game_save_key.h"
@@ -120,6 +121,7 @@ void BoostMgr::LoadInventory() {
   ReadRecords(GameSaveKey::_PLAYER_BOOSTS_KEY, 2, [this](SaveRecord& record) {
     const auto boost = ReadBoost(record);
     boost->count = record.Int(1);
+    record.Require(!_boostItems.contains(boost->boostID()), "the boost comes twice");
     AddToInventory(boost);
   });
 }
@@ -138,7 +140,8 @@ void BoostMgr::LoadRunning() {
 void BoostMgr::LoadAdBoost() {
   _adBoost.lastForSecond = 0;
   ReadRecords(GameSaveKey::_PLAYER_AD_BOOST_KEY, 1, [this](SaveRecord& record) {
-    _adBoost.lastForSecond = std::max(SaturatingAdd(record.Int(), -SecondsAway()), 0);
+    const int seconds = record.Int(std::numeric_limits<int>::min(), GameConst::_MAX_ADBOOST_SECOND);
+    _adBoost.lastForSecond = std::max(SaturatingAdd(seconds, -SecondsAway()), 0);
   });
 }
 

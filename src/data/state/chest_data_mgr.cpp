@@ -1,5 +1,6 @@
 #include "data/state/chest_data_mgr.h"
 
+#include <set>
 #include <utility>
 
 #include "core/user_default.h"
@@ -127,7 +128,9 @@ void ChestDataMgr::LoadChests() {
   _chestInfos.clear();
   ReadRecords(GameSaveKey::_PLAYER_CHESTS_KEY, 2, [this](SaveRecord& record) {
     const ChestType type = record.Enum(ChestType::Free, ChestType::ADChest);
-    AddChests(type, record.Int(0));
+    const int count = record.Int(0);
+    record.Require(!_chestInfos.contains(type), "the type comes twice");
+    AddChests(type, count);
   });
 }
 
@@ -149,10 +152,12 @@ void ChestDataMgr::LoadCards() {
 // Workers take their look from the card in use, so a kind without a sound record keeps its starter card.
 void ChestDataMgr::LoadCardsInUse() {
   _cardUsingInfos = {std::begin(kStarterCards), std::end(kStarterCards)};
-  ReadRecords(GameSaveKey::_PLAYER_CARDS_USING_KEY, 2, [this](SaveRecord& record) {
+  std::set<CardType> read;
+  ReadRecords(GameSaveKey::_PLAYER_CARDS_USING_KEY, 2, [&](SaveRecord& record) {
     const CardType kind = record.Enum(CardType::Elevator, CardType::Transporter);
     const CardInfo& card = ReadCard(record);
     record.Require(card.cardType() == kind, "the card is for another kind of worker");
+    record.Require(read.insert(kind).second, "the kind comes twice");
     _cardUsingInfos[kind] = card.id();
   });
 }

@@ -140,10 +140,19 @@ TEST_F(BoostTest, DamagedRecordsAreSkipped) {
   Store().setStringForKey("Player_AD_Boost_Key", "soon");
   Store().setStringForKey("Player_Boost_Buy_Key", "4===2===last Tuesday");
   Start();
-  EXPECT_EQ(Saved("Player_Boosts_Key"), "1===5");
+  EXPECT_EQ(Saved("Player_Boosts_Key"), "1===2");  // Its repetition is damage, not more boosts.
+  EXPECT_TRUE(RecentLogContains("1===3"));
   EXPECT_EQ(Saved("Player_Boost_Using_Key"), "1===5===3===8");
   EXPECT_EQ(Saved("Player_AD_Boost_Key"), "0");
   EXPECT_TRUE(Boosts().IsCanBuyCountEnough(kTwiceADay));
+
+  // No number of ads can give more than the cap.
+  for (const auto& [stored, expected] : {std::pair{"115201", "0"}, {"115200", "115200"}, {"-5", "0"}}) {
+    SCOPED_TRACE(stored);
+    Store().setStringForKey("Player_AD_Boost_Key", stored);
+    Start();
+    EXPECT_EQ(Saved("Player_AD_Boost_Key"), expected);
+  }
 }
 
 }  // namespace
