@@ -120,9 +120,12 @@ float ApplicationManager::FloorTotal(ObjCate cate) const {
 
 void ApplicationManager::OnFrame() {
   S_RadioTower& radio = s_radioData;
-  if (radio.isFree || radio.freeCount > kMostFreeRecruits || radio.CDTime <= 0) return;
-  radio.CDTime = std::max(radio.CDTime - DeltaTime(), 0.0F);
-  radio.isFree = radio.CDTime == 0;
+  if (radio.isFree || radio.freeCount > kMostFreeRecruits) return;
+  // A cool-down that is already over, as a damaged save may leave it, frees the tower too.
+  if (radio.CDTime > 0) radio.CDTime = std::max(radio.CDTime - DeltaTime(), 0.0F);
+  if (radio.CDTime > 0) return;
+  radio.CDTime = 0;
+  radio.isFree = true;
 }
 
 void ApplicationManager::ClearPlayerData() { Prefs().DeleteAll(); }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "shelter/buff_manager.h"
 #include "shelter/framework/action_event_dispatcher.h"
 #include "shelter/framework/message_manager.h"
@@ -98,6 +100,14 @@ TEST_F(HubTest, TheRadioCoolsDownUnlessRecruitsAreToSpare) {
   Wait(0.2F);
   EXPECT_TRUE(radio.isFree);
   EXPECT_EQ(radio.CDTime, 0);
+
+  // As a damaged save leaves it: the cool-down is over, but the tower was never freed.
+  for (const float over : {0.0F, std::numeric_limits<float>::quiet_NaN()}) {
+    radio = {over, false, 3};
+    Step();
+    EXPECT_TRUE(radio.isFree) << over;
+    EXPECT_EQ(radio.CDTime, 0) << over;
+  }
 }
 
 TEST_F(HubTest, OneDialogHoldsTheModalSlot) {
