@@ -85,6 +85,9 @@ TEST_F(PurchasesTest, AnOfferIsPaidOnceAtTheNextStartThatReachesTheWall) {
     game.Wait(0.5);
     EXPECT_EQ(Diamonds(), initial + 25);
     EXPECT_EQ(game.ShowsText(Localize("GetGameMoney", 25)), first);
+    EXPECT_EQ(AttributionEvents(), first ? std::vector<std::string>{"OfferWallReward OfferWallReward=1"}
+                                         : std::vector<std::string>{});
+    EXPECT_EQ(sdk::Local().offerWall.Balance(), 0);
   }
 }
 

@@ -58,6 +58,12 @@ TEST(Http, AnErrorStatusOrAnotherProtocolIsAFailure) {
   EXPECT_EQ(reply.status, 503);
   EXPECT_THAT(server.Requests(), testing::ElementsAre("GET /time?a=1 HTTP/1.1"));
   EXPECT_FALSE(HttpGet("file:///etc/passwd").Result().ok);
+
+  const LoopbackServer notHttp(Mode::Tcp, "59305 21-04-01 08:30:00 50 0 0\n");
+  const Reply garbled = Ask(Mode::Http, notHttp).Result();
+  EXPECT_TRUE(garbled.connected);
+  EXPECT_FALSE(garbled.ok);
+  EXPECT_EQ(garbled.body, "");
 }
 
 }  // namespace
