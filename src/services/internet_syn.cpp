@@ -86,7 +86,7 @@ std::optional<WallTime> InternetSyn::GetInternetTime() const {
     if (time) {
       LogError(" InternetSyn {}", FormatLocalTime(*time));
     } else {
-      LogError("{} did not tell the time: {}", server, reply.ok ? reply.body : reply.error);
+      LogError("{} did not tell the time: {:?}", server, reply.ok ? reply.body : reply.error);
     }
     return time;
   }

@@ -23,7 +23,8 @@ Routine AskForTime(sdk::TimeService& service, std::string path, std::optional<st
   Reply reply;
   co_await service.Get(path, reply);
   if (reply.ok) {
-    LogDebug("GetOnlineTime: {}", reply.body);
+    // Quoted and escaped, since a reply from outside must not be able to write lines of its own.
+    LogDebug("GetOnlineTime: {:?}", reply.body);
     body = std::move(reply.body);
   } else {
     LogDebug("webRequest.error: {}", reply.error);

@@ -50,6 +50,16 @@ TEST_F(InternetSynTest, ReadsTheAnswerAsUtcAndTellsTheYearByItsLength) {
   }
 }
 
+TEST_F(InternetSynTest, AnAnswerThatIsNoTimeIsLoggedOnOneLine) {
+  const LoopbackServer server(Mode::Tcp, "no time\nError: forged");
+  const test::TestPlatform platform(Asking(server));
+  ClearRecentLog();
+  EXPECT_EQ(InternetSyn(30s).GetInternetTime(), std::nullopt);
+  for (const std::string& line : RecentLog())
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("\n"))) << line;
+  EXPECT_TRUE(RecentLogContains(R"("no time\nError: forged")"));
+}
+
 TEST_F(InternetSynTest, OnlyAClockADayAheadIsDishonest) {
   const LoopbackServer server(Mode::Tcp, kDaytime);
   for (const int hours : {-1000, 23, 24, 25}) {
