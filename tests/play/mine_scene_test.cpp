@@ -3,6 +3,7 @@
 #include "data/state/barrier_data_manager.h"
 #include "data/state/chest_data_mgr.h"
 #include "engine/anim/skeleton.h"
+#include "engine/platform/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_area.h"
 #include "support/mine_fixture.h"
@@ -140,6 +141,20 @@ TEST_F(MineScene, ScrollingReachesTheLastOfThirtyShaftsAndNothingFollowsIt) {
   game.Wait(1);
   EXPECT_FLOAT_EQ(Mine().scrollContent->position().y, 950);
   EXPECT_TRUE(game.CanTap("shaft5/upgradeBtn"));
+}
+
+TEST_F(MineScene, WithoutBarriersTheLockRowOffersEveryShaft) {
+  game.Reopen();
+  Assets().Hide("Config/blockUnlockCost.csv");
+  Launch();
+  DigDownTo(4);
+  Visit(kMine);
+  ScrollToBottom();
+  SetCoins(1e12);
+  EXPECT_FALSE(game.Shows("barrier"));
+  Press("unlockBtn");
+  EXPECT_TRUE(game.Shows("shaft5"));
+  EXPECT_TRUE(game.CanTap("unlockBtn"));
 }
 
 TEST_F(MineScene, ANightSpentMinimisedEarnsEvenIfTheGameIsThenClosed) {

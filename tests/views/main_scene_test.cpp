@@ -80,6 +80,18 @@ TEST_F(MainScreen, UncollectedTimeAwayAddsUpAlsoOverAQuitWhilePaused) {
   EXPECT_THAT(game.TextOf("awayText"), testing::HasSubstr("3h"));
 }
 
+TEST_F(MainScreen, AResumeWhileTheOfferIsOpenPricesAllTheTimeAway) {
+  const double hour = LeaveAManagedMine(3600, 3600);
+  game.Pause();
+  game.Clock(1800);
+  game.Resume();
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("offlineView/rewardText"), BigNumber(hour * 1.5).ToString());
+  const double before = Coins();
+  game.Tap("btnCollect");
+  EXPECT_NEAR(Coins() - before, hour * 1.5, hour * 1e-6);
+}
+
 TEST_F(MainScreen, AMineGreetsWithOnePopupAndWithNoneAfterTheClockWasTampered) {
   LeaveAManagedMine(3600, 3600);
   EXPECT_TRUE(game.Shows("offlineView"));
