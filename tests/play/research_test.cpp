@@ -3,6 +3,7 @@
 #include "data/config/l_research_manager.h"
 #include "data/state/research_data_mgr.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/mine_fixture.h"
 #include "views/dialogs/research/skill_item_view.h"
 
@@ -99,6 +100,21 @@ TEST_F(ResearchPlay, PointsBoughtWhileItIsClosedShowAndTheTopLevelEndsTheOffer) 
   EXPECT_FALSE(game.Shows("infoPanel/btn"));
   EXPECT_FALSE(game.Shows("skill11/upgrageImg"));
   EXPECT_TRUE(game.ShowsText(Localize("ResearchMaxLevel")));
+}
+
+TEST_F(ResearchPlay, AnyCountOfPointsFitsItsCounter) {
+  RestartWith("Player_skillpoint_info_Key", "1===999999===2===1000000===3===2147483647");
+  Press("btnResearch");
+  const std::pair<const char*, const char*> counters[] = {
+      {"greenPointValue", "999999"}, {"redPointValue", "1.00M"}, {"bluePointValue", "2.15B"}};
+  for (const auto& [name, shown] : counters) {
+    EXPECT_EQ(game.TextOf(name), shown);
+    EXPECT_FALSE(Views()
+                     .research->Find(std::string("frame/body/") + name + "Counter/" + name)
+                     ->Get<Text>()
+                     ->Overflows())
+        << name;
+  }
 }
 
 TEST_F(ResearchPlay, ThePanelEndsInItsPlaceWhenItsSlideIsInterrupted) {

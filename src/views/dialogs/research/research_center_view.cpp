@@ -1,5 +1,6 @@
 #include "views/dialogs/research/research_center_view.h"
 
+#include "core/big_number.h"
 #include "data/state/research_data_mgr.h"
 #include "data/z_game_data_mgr.h"
 #include "engine/anim/tween.h"
@@ -31,8 +32,12 @@ void ResearchCenterView::OnFirstUpdate() {
 }
 
 void ResearchCenterView::RefreshPoints() {
+  // Whole research trees cost a few hundred points; a count too long for its counter, as only a damaged save
+  // brings, is shown with a unit so that it still fits.
+  constexpr int kMostShownWhole = 999'999;
   const auto points = [](SkillpointType colour) {
-    return std::to_string(ZGameDataMgr::_researchMgr().GetSkillpointValue(colour));
+    const int count = ZGameDataMgr::_researchMgr().GetSkillpointValue(colour);
+    return count > kMostShownWhole ? BigNumber(count).ToString() : std::to_string(count);
   };
   greenPointValue->SetText(points(SkillpointType::green));
   redPointValue->SetText(points(SkillpointType::red));
