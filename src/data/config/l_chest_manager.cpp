@@ -134,6 +134,8 @@ std::vector<const CardInfo*> LChestManager::GetCardInfosByQuality(CardQuality qu
   return cards;
 }
 
+bool LChestManager::HasCardLevel(int level) { return Tables()._cardLevelInfos.contains(level); }
+
 int LChestManager::GetLevelUpCost(int level, CardQuality quality) {
   const CardLevelItem* row = FindValue(Tables()._cardLevelInfos, level);
   return row ? row->cost(quality) : 0;

@@ -34,6 +34,8 @@ class LChestManager {
   [[nodiscard]] static std::vector<const CardInfo*> GetCardInfosByQuality(CardQuality quality,
                                                                           const CardDraw& ignore);
 
+  // Whether "CardLvData" has a row for `level`.
+  [[nodiscard]] static bool HasCardLevel(int level);
   // Spare copies needed to leave `level`; 0 at the top level.
   [[nodiscard]] static int GetLevelUpCost(int level, CardQuality quality);
   // The factor on a worker's output; 1 for a level without a row.

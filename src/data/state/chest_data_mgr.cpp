@@ -144,6 +144,7 @@ void ChestDataMgr::LoadCards() {
     const CardInfo& card = ReadCard(record);
     const int level = record.Int(1);
     const int spares = record.Int(0);
+    record.Require(LChestManager::HasCardLevel(level), "the card has no such level");
     record.Require(!_cardOwnInfos.contains(card.id()), "the card comes twice");
     Own(card, level, spares);
   });

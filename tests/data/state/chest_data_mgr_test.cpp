@@ -94,7 +94,8 @@ TEST_F(ChestTest, OnlyLimitedOffersAreCountedAndAnnounced) {
 
 TEST_F(ChestTest, DamagedRecordsAreSkippedAndEveryWorkerKeepsALook) {
   Store().setStringForKey("Player_Chests_Key", "9===1===0===2===1===-3===2===0===0===1");
-  Store().setStringForKey("Player_Cards_Key", "7===1===0===1000===0===0===1102===1===2===1102===3===0");
+  Store().setStringForKey("Player_Cards_Key",
+                          "7===1===0===1000===0===0===1200===4===0===1102===1===2===1102===3===0");
   Store().setStringForKey("Player_Cards_Using_Key", "0===1102===1===1102===2===7===1===1100");
   Start();
   EXPECT_EQ(Saved("Player_Chests_Key"), "0===2");        // A repeated type is damage, not more chests.
