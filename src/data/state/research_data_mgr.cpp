@@ -69,6 +69,8 @@ void ResearchDataMgr::LoadDataMgr() {
     const int skillID = record.Int();
     const int level = record.Int(1);
     record.Require(LResearchManager::GetSkillItemInfo(skillID, 1) != nullptr, "there is no such skill");
+    record.Require(LResearchManager::GetSkillItemInfo(skillID, level) != nullptr,
+                   "the skill has no such level");
     record.Require(_skillLevels.emplace(skillID, level).second, "the skill comes twice");
   });
 }

@@ -77,7 +77,7 @@ TEST_F(ResearchTest, DamagedRecordsAreSkipped) {
   Store().setStringForKey("Player_skillpoint_saleinfo_Key",
                           "1===NaN===1===9===5===1===1===2===2===1===3===3");
   Store().setStringForKey("Player_skillpoint_info_Key", "4===9===1===7===1===8");
-  Store().setStringForKey("Player_skilllevel_info_Key", "1===-1===77===1===2===1===2===2");
+  Store().setStringForKey("Player_skilllevel_info_Key", "1===-1===77===1===2===1===2===2===3===2");
   Start();
   EXPECT_EQ(Saved("Player_skillpoint_saleinfo_Key"), "1===2===2");
   EXPECT_EQ(Saved("Player_skillpoint_info_Key"), "1===7");
